@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "CoaxList.h"
+
+#include <cstddef>
+
+#include "CoaxTable.h"
+
+namespace qha::calc {
+
+void FillCoaxList(runtime::ListBox& list) {
+    list.Clear();
+    for (const CoaxType& coax : CoaxTable) list.AddItem(coax.listText);
+}
+
+void SelectCoax(Module1& state, std::int16_t listIndex) {
+    state.CoaxIndex = static_cast<float>(listIndex);  // exact for every 16-bit value
+    for (std::size_t row = 0; row < CoaxTable.size(); ++row) {
+        if (state.CoaxIndex == static_cast<float>(row)) state.VF = CoaxTable[row].velocityFactor;
+    }
+}
+
+}  // namespace qha::calc

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "QuarterWave.h"
+
+#include "runtime/FloatingPoint.h"
+#include "runtime/NumberToText.h"
+
+namespace qha::calc {
+namespace {
+
+using runtime::FpStatus;
+using runtime::vbaFPInt;
+
+// The constants in the width the arithmetic takes them in.
+constexpr float kHalfWaveFeetMHz = 492.0f;
+constexpr float kHalfToQuarter = 2.0f;
+constexpr float kInchesPerFoot = 12.0f;
+constexpr double kCmPerInch = 2.54;
+constexpr double kCmPerMetre = 100.0;
+
+// Stores the frequency and the quarter-wave length, then checks. Left to
+// right in double, rounded to single once, at the store of Length; an
+// overflow of that store counts too.
+void storeFrequencyAndLength(Module1& state, float frequency) {
+    state.Freq = frequency;
+    FpStatus status;
+    const double halfWave = status.divide(kHalfWaveFeetMHz, state.Freq);
+    const double inCable = status.multiply(halfWave, state.VF);
+    state.Length = status.storeSingle(status.divide(inCable, kHalfToQuarter));
+    status.check();
+}
+
+}  // namespace
+
+ResultRow CalcInchFromFreq(Module1& state, float frequency) {
+    storeFrequencyAndLength(state, frequency);
+
+    FpStatus status;
+    const float wholeFeet = vbaFPInt(state.Length);
+    state.Feet = wholeFeet;
+    const double footFraction = status.subtract(state.Length, wholeFeet);
+    state.Inches = status.storeSingle(status.multiply(footFraction, kInchesPerFoot));
+    status.check();
+
+    return {runtime::vbaStrR4(state.Feet), runtime::vbaStrR4(state.Inches), "feet", "inches"};
+}
+
+MetricLength SplitMetres(float lengthFeet) {
+    FpStatus status;
+    const double inches = status.multiply(lengthFeet, kInchesPerFoot);
+    status.check();
+    const double metres = status.divide(status.multiply(inches, kCmPerInch), kCmPerMetre);
+    status.check();
+
+    const double wholeMetres = vbaFPInt(metres);
+    const double remainderCm = status.multiply(status.subtract(metres, wholeMetres), kCmPerMetre);
+    status.check();
+    return {metres, wholeMetres, remainderCm};
+}
+
+ResultRow CalcMetricFromFreq(Module1& state, float frequency) {
+    storeFrequencyAndLength(state, frequency);
+    const MetricLength split = SplitMetres(state.Length);
+    return {runtime::vbaStrR8(split.wholeMetres), runtime::vbaStrR8(split.remainderCm), "meters", "cm"};
+}
+
+ResultRow CalcInch(Module1& state, std::string_view frequencyText, runtime::DecimalMark mark) {
+    return CalcInchFromFreq(state, runtime::vbaR4Str(frequencyText, mark));
+}
+
+ResultRow CalcMetric(Module1& state, std::string_view frequencyText, runtime::DecimalMark mark) {
+    return CalcMetricFromFreq(state, runtime::vbaR4Str(frequencyText, mark));
+}
+
+}  // namespace qha::calc

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "FloatingPoint.h"
+
+#include <cmath>
+
+#include "RuntimeError.h"
+
+namespace qha::runtime {
+
+void vbaFPException(FpException exception) {
+    if (exception == FpException::DivisionByZero) raiseDivisionByZero();
+    // An invalid operation and an overflow share the one error, 6.
+    raiseOverflow();
+}
+
+float vbaFPInt(float value) { return std::floor(value); }
+double vbaFPInt(double value) { return std::floor(value); }
+
+double FpStatus::divide(double dividend, double divisor) {
+    const double quotient = dividend / divisor;
+    // A finite non-zero over zero is the division-by-zero exception, not an
+    // overflow, although its result is infinite too.
+    if (divisor == 0.0 && std::isfinite(dividend) && dividend != 0.0) {
+        note(FpException::DivisionByZero);
+    } else {
+        noteResult(dividend, divisor, quotient);
+    }
+    return quotient;
+}
+
+double FpStatus::multiply(double a, double b) {
+    const double product = a * b;
+    noteResult(a, b, product);
+    return product;
+}
+
+double FpStatus::subtract(double a, double b) {
+    const double difference = a - b;
+    noteResult(a, b, difference);
+    return difference;
+}
+
+float FpStatus::storeSingle(double value) {
+    // Half an ulp above the largest single: from here on, rounding to
+    // nearest (ties to even) gives infinity. Converting such a double with a
+    // plain cast would be undefined behaviour in C++, so it is done by hand.
+    constexpr double kSingleOverflowThreshold = 0x1.ffffffp127;
+    if (std::isfinite(value) && std::fabs(value) >= kSingleOverflowThreshold) {
+        note(FpException::Overflow);
+        return std::signbit(value) ? -INFINITY : INFINITY;
+    }
+    return static_cast<float>(value);
+}
+
+void FpStatus::check() {
+    const FpException raised = first_;
+    first_ = FpException::None;
+    if (raised != FpException::None) vbaFPException(raised);
+}
+
+void FpStatus::noteResult(double a, double b, double result) {
+    if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
+        note(FpException::InvalidOperation);
+    } else if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
+        note(FpException::Overflow);
+    }
+}
+
+void FpStatus::note(FpException exception) {
+    if (first_ == FpException::None) first_ = exception;
+}
+
+}  // namespace qha::runtime

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calc/CoaxList.h"
+#include "calc/QuarterWave.h"
+#include "runtime/RuntimeError.h"
+
+namespace qha::calc {
+namespace {
+
+using runtime::kDivisionByZero;
+using runtime::kOverflow;
+using runtime::kTypeMismatch;
+using runtime::RuntimeError;
+
+constexpr std::int16_t kNoPick = -1;
+
+Module1 stateWithCoax(std::int16_t position) {
+    Module1 state;
+    SelectCoax(state, position);
+    return state;
+}
+
+struct Calculation {
+    const char* name;
+    const char* frequency;
+    std::int16_t coax;
+    ResultRow inch;
+    ResultRow metric;
+};
+void PrintTo(const Calculation& row, std::ostream* out) { *out << row.name; }
+
+class BothCalculations : public testing::TestWithParam<Calculation> {};
+
+TEST_P(BothCalculations, GiveTheFourTexts) {
+    const Calculation& row = GetParam();
+    Module1 state = stateWithCoax(row.coax);
+    EXPECT_EQ(CalcInch(state, row.frequency), row.inch);
+    EXPECT_EQ(CalcMetric(state, row.frequency), row.metric);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, BothCalculations, testing::Values(
+    Calculation{"WeatherSatelliteRG58", "137.500", 0,
+                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
+    Calculation{"RG8SharesRG58Factor", "137.500", 2,
+                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
+    Calculation{"TwoMetreBandFoam", "145", 1,
+                {"1", "4.083311", "feet", "inches"}, {"0", "40.8516089344025", "meters", "cm"}},
+    Calculation{"SeventyCentimetreMini", "435", 4,
+                {"0", "5.089655", "feet", "inches"}, {"0", "12.9277238059044", "meters", "cm"}},
+    // 492 / 1 * 0.75 / 2 is exactly 184.5 feet; the metric remainder shows
+    // the double arithmetic's own last digit.
+    Calculation{"ExactLength", "1", 4,
+                {"184", "6", "feet", "inches"}, {"56", "23.5600000000005", "meters", "cm"}},
+    // A negative frequency is no error: Int rounds down.
+    Calculation{"NegativeFrequency", "-145", 0,
+                {"-2", "10.56331", "feet", "inches"}, {"-1", "65.8708077716827", "meters", "cm"}},
+    Calculation{"TinyFrequencyHugeLength", "1E-30", 0,
+                {"1.6236E+32", "0", "feet", "inches"}, {"4.94873323281326E+31", "0", "meters", "cm"}},
+    Calculation{"HugeFrequencyTinyLength", "1e30", 0,
+                {"0", "1.94832E-27", "feet", "inches"}, {"0", "4.94873276799716E-27", "meters", "cm"}},
+    Calculation{"NoCoaxPickedYet", "137.500", kNoPick,
+                {"0", "0", "feet", "inches"}, {"0", "0", "meters", "cm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs that once came out wrong in a draft, or easily would.
+INSTANTIATE_TEST_SUITE_P(Regressions, BothCalculations, testing::Values(
+    // With the factor taken as the decimal 0.66 in double this shows "2.1696"
+    // and "35.9907828140259".
+    Calculation{"FactorIsASingle", "137.5", 0,
+                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
+    // Typed 145.1 is used as the single 145.100006...
+    Calculation{"FrequencyIsASingle", "145.1", 0,
+                {"1", "1.427429", "feet", "inches"}, {"0", "34.1056689548492", "meters", "cm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalcInch, StoresFrequencyLengthFeetAndInches) {
+    Module1 state = stateWithCoax(0);
+    CalcInch(state, "137.500");
+    EXPECT_EQ(state.Freq, 137.5f);
+    EXPECT_EQ(state.Length, 1.18080008029937744140625f);
+    EXPECT_EQ(state.Feet, 1.0f);
+    EXPECT_EQ(state.Inches, static_cast<float>((1.18080008029937744140625 - 1.0) * 12.0));
+}
+
+TEST(CalcMetric, LeavesFeetAndInchesAtTheirInchValues) {
+    Module1 state = stateWithCoax(0);
+    CalcInch(state, "137.500");
+    CalcMetric(state, "145");
+    EXPECT_EQ(state.Freq, 145.0f);
+    EXPECT_EQ(state.Feet, 1.0f);
+    EXPECT_EQ(state.Inches, static_cast<float>((1.18080008029937744140625 - 1.0) * 12.0));
+}
+
+TEST(CalcInch, TinyNegativeLengthShowsTwelveInches) {
+    // -1e-20 - Int(-1e-20) is 1 - 1e-20, which rounds to 1 in double: the
+    // arithmetic's honest result.
+    Module1 state = stateWithCoax(0);
+    EXPECT_EQ(CalcInchFromFreq(state, -1.6236e22f).remainder, "12");
+    EXPECT_EQ(state.Feet, -1.0f);
+    EXPECT_EQ(CalcMetricFromFreq(state, -1.6236e22f).remainder, "100");
+}
+
+TEST(SplitMetres, CarriesTheDoublesOfTheMetricRow) {
+    const MetricLength split = SplitMetres(184.5f);
+    EXPECT_EQ(split.metres, 184.5 * 12 * 2.54 / 100);
+    EXPECT_EQ(split.wholeMetres, 56.0);
+    EXPECT_EQ(split.remainderCm, (184.5 * 12 * 2.54 / 100 - 56.0) * 100);
+}
+
+// What the calculator holds after a calculation fails, against what it held.
+struct Failure {
+    const char* name;
+    const char* frequency;
+    std::int16_t coax;
+    int error;
+    // What Freq and Length hold afterwards; nullopt: as they were.
+    std::optional<float> freq;
+    std::optional<float> length;
+};
+void PrintTo(const Failure& row, std::ostream* out) { *out << row.name; }
+
+class FailedCalculation : public testing::TestWithParam<Failure> {};
+
+TEST_P(FailedCalculation, RaisesItsErrorKeepingWhatWasStored) {
+    const Failure& row = GetParam();
+    for (auto calculate : {&CalcInch, &CalcMetric}) {
+        Module1 state = stateWithCoax(row.coax);
+        CalcInch(state, "435");  // something to keep
+        const Module1 before = state;
+        try {
+            calculate(state, row.frequency, runtime::DecimalMark::Point);
+            ADD_FAILURE() << "\"" << row.frequency << "\" raised nothing";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.number(), row.error);
+        }
+        const float wantFreq = row.freq.value_or(before.Freq);
+        const float wantLength = row.length.value_or(before.Length);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(state.Freq), std::bit_cast<std::uint32_t>(wantFreq));
+        if (std::isnan(wantLength)) {
+            EXPECT_TRUE(std::isnan(state.Length)) << state.Length;
+        } else {
+            EXPECT_EQ(state.Length, wantLength);
+        }
+        EXPECT_EQ(state.Feet, before.Feet);
+        EXPECT_EQ(state.Inches, before.Inches);
+        EXPECT_EQ(state.VF, before.VF);
+    }
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Errors, FailedCalculation, testing::Values(
+    Failure{"Letters", "abc", 0, kTypeMismatch, std::nullopt, std::nullopt},
+    Failure{"Empty", "", 0, kTypeMismatch, std::nullopt, std::nullopt},
+    Failure{"BeyondSingleRange", "1e39", 0, kOverflow, std::nullopt, std::nullopt},
+    Failure{"ZeroDividesByZero", "0", 0, kDivisionByZero, 0.0f, kInf},
+    Failure{"NegativeZero", "-0", 3, kDivisionByZero, -0.0f, -kInf},
+    // Infinity times a factor of 0 is invalid too; the division came first.
+    Failure{"ZeroWithNoCoax", "0", kNoPick, kDivisionByZero, 0.0f, kNaN},
+    Failure{"LengthOverflowsTheSingleStore", "5e-37", 3, kOverflow, 5e-37f, kInf},
+    Failure{"SubnormalFrequency", "1e-45", 0, kOverflow, 1e-45f, kInf}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailedCalculation, TinyFrequencyWithNoCoaxIsNoError) {
+    Module1 state;
+    EXPECT_EQ(CalcInch(state, "5e-37"), (ResultRow{"0", "0", "feet", "inches"}));
+    EXPECT_EQ(state.Length, 0.0f);
+}
+
+TEST(DecimalComma, IsPassedToTheConversion) {
+    Module1 state = stateWithCoax(0);
+    EXPECT_EQ(CalcInch(state, "137,5", runtime::DecimalMark::PointOrComma).remainder, "2.169601");
+    EXPECT_THROW(CalcInch(state, "137,5"), RuntimeError);
+}
+
+}  // namespace
+}  // namespace qha::calc

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "runtime/RuntimeError.h"
+#include "runtime/TextToNumber.h"
+
+namespace qha::runtime {
+namespace {
+
+int errorOf(std::string_view text, DecimalMark mark = DecimalMark::Point) {
+    try {
+        vbaR4Str(text, mark);
+    } catch (const RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+struct Accepted {
+    const char* name;
+    const char* text;
+    float value;
+};
+void PrintTo(const Accepted& row, std::ostream* out) { *out << row.name; }
+
+class AcceptedText : public testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedText, ConvertsToTheNearestSingle) {
+    const Accepted& row = GetParam();
+    const float got = vbaR4Str(row.text);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(row.value))
+        << "text \"" << row.text << "\" gave " << got;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedText, testing::Values(
+    Accepted{"PlainDecimal", "137.500", 137.5f},
+    Accepted{"Integer", "145", 145.0f},
+    Accepted{"LeadingPoint", ".5", 0.5f},
+    Accepted{"TrailingPoint", "5.", 5.0f},
+    Accepted{"PlusSign", "+145", 145.0f},
+    Accepted{"MinusSign", "-145", -145.0f},
+    Accepted{"NegativeZeroKeepsSign", "-0", -0.0f},
+    Accepted{"SurroundingSpacesAndTabs", " \t 145.1\t ", 145.1f},
+    Accepted{"CapitalExponent", "1E-30", 1e-30f},
+    Accepted{"ExponentWithPlus", "1.5e+2", 150.0f},
+    Accepted{"ExponentWithLeadingZeros", "1e0003", 1000.0f},
+    Accepted{"ManyLeadingZeros", "0000000000000000000000000000000137.5", 137.5f},
+    Accepted{"ZeroWithHugeExponent", "0e999999999999999999999999", 0.0f},
+    Accepted{"ZeroFractionHugeExponent", "0.000e+99999", 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Rounding, AcceptedText, testing::Values(
+    // 145.1 lies between singles; the nearer one is 145.100006103515625.
+    Accepted{"TypedDecimalBecomesSingle", "145.1", 145.100006103515625f},
+    // 1 + 2^-24 is exactly half-way between 1 and the next single: ties to even.
+    Accepted{"HalfwayTiesToEvenDown", "1.000000059604644775390625", 1.0f},
+    // 1 + 3*2^-24 is half-way between 1+2^-23 and 1+2^-22: even is the upper one.
+    Accepted{"HalfwayTiesToEvenUp", "1.000000178813934326171875", 1.00000023841857910156250f},
+    // A digit far beyond the halfway point still decides: not rounded through a double.
+    Accepted{"JustAboveHalfway", "1.0000000596046447753906250000000000000000001", 1.00000011920928955078125f},
+    Accepted{"JustBelowHalfway", "1.0000000596046447753906249999999999999999999", 1.0f},
+    // Via a double this rounds first to 1+2^-24 (a tie) and then down to 1.
+    Accepted{"DoubleRoundingTrap", "1.00000005960464488", 1.00000011920928955078125f},
+    Accepted{"LargestSingle", "3.4028235e38", std::numeric_limits<float>::max()},
+    Accepted{"RoundsDownToLargest", "3.40282356e38", std::numeric_limits<float>::max()},
+    Accepted{"SmallestNormal", "1.17549435e-38", std::numeric_limits<float>::min()},
+    Accepted{"Subnormal", "1e-40", 0x1.16c2p-133f},
+    Accepted{"SmallestSubnormal", "1.4e-45", std::numeric_limits<float>::denorm_min()},
+    Accepted{"JustAboveHalfSmallestSubnormal", "7.1e-46", std::numeric_limits<float>::denorm_min()},
+    Accepted{"BelowHalfSmallestSubnormalIsZero", "7e-46", 0.0f},
+    Accepted{"TinyNegativeIsNegativeZero", "-1e-50", -0.0f},
+    Accepted{"HugeNegativeExponentIsZero", "1e-99999999999999999999", 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Refused {
+    const char* name;
+    std::string text;
+    int error;
+};
+void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
+
+class RefusedText : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedText, RaisesItsError) {
+    EXPECT_EQ(errorOf(GetParam().text), GetParam().error) << "text \"" << GetParam().text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeMismatch, RefusedText, testing::Values(
+    Refused{"Empty", "", kTypeMismatch},
+    Refused{"OnlySpaces", "  \t ", kTypeMismatch},
+    Refused{"Letters", "abc", kTypeMismatch},
+    Refused{"TrailingLetters", "145MHz", kTypeMismatch},
+    Refused{"LonePoint", ".", kTypeMismatch},
+    Refused{"LoneSign", "-", kTypeMismatch},
+    Refused{"TwoSigns", "+-1", kTypeMismatch},
+    Refused{"SpaceAfterSign", "- 1", kTypeMismatch},
+    Refused{"SpaceInside", "14 5", kTypeMismatch},
+    Refused{"TwoPoints", "1.2.3", kTypeMismatch},
+    Refused{"ExponentWithoutDigits", "1e", kTypeMismatch},
+    Refused{"ExponentSignWithoutDigits", "1e+", kTypeMismatch},
+    Refused{"ExponentAlone", "e5", kTypeMismatch},
+    Refused{"PointExponentOnly", ".e5", kTypeMismatch},
+    Refused{"FractionalExponent", "1e2.5", kTypeMismatch},
+    Refused{"CommaWithoutCommaLocale", "145,5", kTypeMismatch},
+    Refused{"GroupSeparator", "1,000.5", kTypeMismatch},
+    Refused{"Hex", "0x1p3", kTypeMismatch},
+    Refused{"Infinity", "inf", kTypeMismatch},
+    Refused{"NotANumber", "nan", kTypeMismatch},
+    Refused{"OtherDigits", "\xd9\xa1\xd9\xa2", kTypeMismatch},  // Arabic-Indic one, two
+    Refused{"NonBreakingSpace", "\xc2\xa0" "145", kTypeMismatch},
+    Refused{"Newline", "145\n", kTypeMismatch},
+    Refused{"EmbeddedNul", std::string("14\0" "5", 4), kTypeMismatch}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Overflow, RefusedText, testing::Values(
+    Refused{"JustAboveLargestRoundsToInfinity", "3.4028236e38", kOverflow},
+    Refused{"HalfwayToNextPowerTiesUp", "340282356779733661637539395458142568448", kOverflow},
+    Refused{"TenToThirtyNine", "1e39", kOverflow},
+    Refused{"NegativeTooLarge", "-1e39", kOverflow},
+    Refused{"HugeExponent", "1e99999999999999999999", kOverflow},
+    Refused{"SixtyNines", std::string(60, '9'), kOverflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommaLocale, AcceptsCommaAndPointAlike) {
+    EXPECT_EQ(vbaR4Str("145,5", DecimalMark::PointOrComma), 145.5f);
+    EXPECT_EQ(vbaR4Str("145.5", DecimalMark::PointOrComma), 145.5f);
+    EXPECT_EQ(vbaR4Str(",5", DecimalMark::PointOrComma), 0.5f);
+    EXPECT_EQ(vbaR4Str("1,5e2", DecimalMark::PointOrComma), 150.0f);
+}
+
+TEST(CommaLocale, StillAllowsOnlyOneDecimalMark) {
+    EXPECT_EQ(errorOf("1,5.3", DecimalMark::PointOrComma), kTypeMismatch);
+    EXPECT_EQ(errorOf("1.000,5", DecimalMark::PointOrComma), kTypeMismatch);
+    EXPECT_EQ(errorOf(",", DecimalMark::PointOrComma), kTypeMismatch);
+}
+
+TEST(VeryLongText, ConvertsALineEditFullOfDigits) {
+    // A frequency box holds up to 32767 characters; every one of them counts.
+    std::string text = "137." + std::string(32000, '0') + "1";
+    EXPECT_EQ(vbaR4Str(text), 137.0f);
+    EXPECT_EQ(errorOf(std::string(32767, '7')), kOverflow);
+    EXPECT_EQ(vbaR4Str("0." + std::string(32000, '0') + "1"), 0.0f);
+}
+
+}  // namespace
+}  // namespace qha::runtime

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer entry point: every input is one text typed into the frequency box.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FrequencyCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    qha::fuzz::checkFrequencyText(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "IcoFile.h"
+#include "tools/render-icons/IcoFile.h"
 
 #include <QDataStream>
 #include <QIODevice>

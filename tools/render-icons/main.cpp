@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "IcoFile.h"
+#include "tools/render-icons/IcoFile.h"
 #include "ui/drawing/WindowIcon.h"
 
 int main(int argc, char* argv[]) {

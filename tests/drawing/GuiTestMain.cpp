@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// QPixmap and QIcon need a QGuiApplication; offscreen unless told otherwise,
+// so the tests (and ctest's listing of them) run with no display.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

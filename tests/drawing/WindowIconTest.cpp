@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "ui/drawing/WindowIcon.h"
+
+#include <QPixmap>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "PixelKinds.h"
+
+namespace qha::tests {
+namespace {
+
+// Share of the pixels of `row` between columns `left` and `right` that are of a kind.
+template <typename Kind>
+double shareOfRow(const QImage& image, int row, int left, int right, Kind kind) {
+    int hits = 0;
+    for (int x = left; x <= right; ++x)
+        hits += kind(image.pixel(x, row)) ? 1 : 0;
+    return double(hits) / (right - left + 1);
+}
+
+class WindowIconImageTest : public testing::TestWithParam<int> {
+protected:
+    const int size = GetParam();
+    const QImage image = ui::WindowIconImage(size);
+};
+
+TEST_P(WindowIconImageTest, IsExactlyTheAskedSize) {
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(size, size));
+    EXPECT_TRUE(image.hasAlphaChannel());
+}
+
+// From the top: perhaps a clear row or two, then a blue title bar, then a light
+// body taking most of the lower half.
+TEST_P(WindowIconImageTest, HasABlueTitleBarAboveALightBody) {
+    int top = 0;
+    while (top < size && qAlpha(image.pixel(size / 2, top)) == 0)
+        ++top;
+    ASSERT_LT(top, size / 4) << "the window starts too low";
+
+    int blueRows = 0;
+    for (int y = top; y < top + size / 3; ++y)
+        blueRows += shareOfRow(image, y, 0, size - 1, isBlue) >= 0.5 ? 1 : 0;
+    EXPECT_GE(blueRows, std::max(3, size / 8)) << "title bar rows";
+
+    int lightRows = 0;
+    for (int y = size / 2; y < size * 7 / 8; ++y)
+        lightRows += shareOfRow(image, y, 0, size - 1, isLight) >= 0.5 ? 1 : 0;
+    EXPECT_GE(lightRows, size / 4) << "body rows";
+    for (int y = size / 2; y < size * 7 / 8; ++y)
+        EXPECT_LT(shareOfRow(image, y, 0, size - 1, isBlue), 0.5) << "the body is blue at row " << y;
+}
+
+// Hand-set whole pixels: every pixel fully opaque or fully clear, and only a
+// handful of colours, where a scaled or antialiased picture has dozens.
+TEST_P(WindowIconImageTest, IsCrispWithoutBlendedPixels) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ASSERT_TRUE(qAlpha(pixel) == 0 || qAlpha(pixel) == 255) << "at " << x << "," << y;
+            if (qAlpha(pixel) == 255)
+                colours.insert(pixel);
+        }
+    EXPECT_LE(colours.size(), 8);
+}
+
+// The icon hands out the hand-drawn image at each size, not a scaled copy of one.
+TEST_P(WindowIconImageTest, WindowIconHoldsThisImage) {
+    const QIcon icon = ui::WindowIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconImageTest, testing::ValuesIn(ui::kWindowIconSizes),
+                         [](const testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
+
+TEST(WindowIconImage, OtherSizesAreNull) {
+    for (const int size : {-16, 0, 1, 24, 64, 256})
+        EXPECT_TRUE(ui::WindowIconImage(size).isNull()) << size;
+}
+
+}  // namespace
+}  // namespace qha::tests

@@ -162,7 +162,7 @@ void drawCables(QPainter& painter) {
 }  // namespace
 
 QImage MatchingSectionDrawing(qreal devicePixelRatio) {
-    // Not a number fails both comparisons and ends up at 1.
+    // Not a number fails the comparison and ends up at 1.
     const qreal ratio = devicePixelRatio >= 1 ? std::min(devicePixelRatio, qreal(8)) : qreal(1);
     QImage image(qRound(kWidth * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);

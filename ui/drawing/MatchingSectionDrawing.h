@@ -20,8 +20,8 @@ inline constexpr int kWidth = 308;
 inline constexpr int kHeight = 74;
 inline constexpr qreal kTopCableY = 30;     // centre line of the upper cable
 inline constexpr qreal kBottomCableY = 44;  // centre line of the lower cable
-inline constexpr qreal kCoilStartX = 142;   // the pair leaves the straight run here
-inline constexpr qreal kCoilEndX = 252;     // and comes out of the last turn here
+inline constexpr qreal kCoilStartX = 142;   // the first turn starts on top of the mast here
+inline constexpr qreal kCoilEndX = 252;     // and the last one ends here
 inline constexpr int kCoilTurns = 5;
 }  // namespace drawing
 

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Installs the build into a staging folder, as a package build would
-(DESTDIR, prefix /usr), and checks what lands there: exactly the expected
-files, a desktop entry and a metainfo file that the freedesktop validators
-pass, and the parts naming each other correctly (the entry starts the
-installed program and names the installed icon, the metainfo launches that
-entry and carries the project's version).
+(DESTDIR, prefix /usr, not the configured one), and checks what lands there:
+exactly the expected files, a desktop entry and a metainfo file that the
+freedesktop validators pass, and the parts naming each other correctly (the
+entry starts the installed program and names the installed icon, the
+metainfo launches that entry and carries the project's version).
 
     check_install_tree.py CMAKE BUILD_DIR CONFIG STAGING_DIR SOURCE_DIR VERSION
 """
@@ -91,9 +91,10 @@ def check_desktop_entry(staging):
     entry = read_desktop_entry(path)
     if entry.get("Name") != "QHA Balun Calculator":
         fail(f"the menu would show {entry.get('Name')!r}")
+    # By its full path, under the prefix given at install time.
     program = entry.get("Exec", "").split()[0] if entry.get("Exec") else ""
-    if f"{PREFIX}/bin/{program}" != BINARY:
-        fail(f"Exec starts {program!r}, not the installed program")
+    if program != f"/{BINARY}":
+        fail(f"Exec starts {program!r}, not the installed /{BINARY}")
     if not all(Path(icon).stem == entry.get("Icon") for icon in ICONS.values()):
         fail(f"Icon={entry.get('Icon')} names none of the installed icons")
     # The window names its entry (setDesktopFileName) and the X11 class after the program.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
+#include "calc/Module1.h"
+#include "runtime/forms/ThunRTMain.h"
+#include "ui/Project1.h"
 
 int main() {
-    std::puts("qha-balun: the calculating core is built and tested; the window is not there yet.");
-    return 0;
+    qha::calc::Module1 module1;  // the calculator state, for the life of the process
+    return qha::runtime::forms::ThunRTMain(qha::ui::Project1(module1));
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPalette>
+
+namespace qha::runtime::forms {
+
+// The run-time's own light colours for everything the form calls "default":
+// black text, white boxes, grey buttons and faces, a navy selection. They do
+// not follow the desktop theme: the form's fixed peach would otherwise get a
+// dark theme's light text.
+QPalette ClassicPalette();
+
+// Fusion style and the classic palette for the whole application, so the
+// window and its message boxes look the same under any desktop theme.
+// Call once the application exists, before the first widget.
+void UseClassicLook();
+
+}  // namespace qha::runtime::forms

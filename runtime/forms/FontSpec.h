@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+
+namespace qha::runtime::forms {
+
+// Which free face stands in where "MS Sans Serif" is missing. The free
+// sans-serif is wider; Narrow is for a box whose longest text fits only in
+// its narrow cut.
+enum class Fallback { Regular, Narrow };
+
+// A font as the forms run-time names it: always "MS Sans Serif", a size in
+// points and bold (weight 700) or not.
+struct FontSpec {
+    double points;
+    bool bold;
+    Fallback fallback = Fallback::Regular;
+};
+
+// The run-time's default font: MS Sans Serif 8.25 point, regular.
+inline constexpr FontSpec kDefaultFont{8.25, false};
+
+// "MS Sans Serif" first, then Liberation Sans (or Liberation Sans Narrow).
+// Sized in logical pixels at 96 per inch, as the form's twips are, so 8.25
+// and 9.75 points are 11 and 13 pixels whatever the screen's dots per inch.
+QFont ToQFont(const FontSpec& font);
+
+}  // namespace qha::runtime::forms

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "Form.h"
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+#include <algorithm>
+
+#include "ClassicLook.h"
+#include "CommandButton.h"
+#include "ListBox.h"
+#include "MsgBox.h"
+#include "PictureBox.h"
+#include "TextBox.h"
+#include "runtime/RuntimeError.h"
+
+namespace qha::runtime::forms {
+namespace {
+
+std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlProperties& properties) {
+    switch (properties.kind) {
+        case ControlKind::TextBox: return std::make_unique<TextBox>(form, parent, properties);
+        case ControlKind::ListBox: return std::make_unique<ListBox>(form, parent, properties);
+        case ControlKind::CommandButton: return std::make_unique<CommandButton>(form, parent, properties);
+        case ControlKind::PictureBox: return std::make_unique<PictureBox>(form, parent, properties);
+    }
+    qFatal("control %.*s has no kind", int(properties.name.size()), properties.name.data());
+}
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The run-time's standard report: "Run-time error '13':", an empty line, the description.
+void ReportRuntimeError(QWidget& owner, const RuntimeError& error) {
+    MsgBox(&owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
+           MsgBoxStyle::Critical);
+}
+
+}  // namespace
+
+Form::Form(const FormProperties& properties, std::span<const ControlProperties> controls)
+    : name_(properties.name), widget_(std::make_unique<QWidget>()) {
+    widget_->setObjectName(ToQString(properties.name));
+    widget_->setWindowTitle(ToQString(properties.caption));
+    QPalette palette = ClassicPalette();
+    palette.setColor(QPalette::Window, properties.backColour.ToQColor());
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+    widget_->resize(properties.clientWidth.ToPixels(), properties.clientHeight.ToPixels());
+
+    for (const ControlProperties& row : controls) controls_.push_back(MakeControl(*this, *widget_, row));
+
+    std::vector<Control*> tabOrder;
+    for (const auto& control : controls_) tabOrder.push_back(control.get());
+    std::ranges::sort(tabOrder, {}, &Control::TabIndex);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(&tabOrder[i - 1]->Widget(), &tabOrder[i]->Widget());
+}
+
+Form::~Form() {
+    // Tearing down the widgets can emit signals; the handlers they would
+    // reach belong to a derived form that is already gone.
+    unloaded_ = true;
+    widget_.reset();
+}
+
+void Form::Load() { RaiseEvent(load_); }
+
+void Form::Show() { widget_->show(); }
+
+void Form::SetIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
+
+void Form::RaiseEvent(const EventHandler& handler) {
+    if (unloaded_ || !handler) return;
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        ReportRuntimeError(*widget_, error);
+        if (resumeAfterError_) resumeAfterError_();
+    }
+}
+
+Control* Form::Find(std::string_view name) const {
+    const auto found = std::ranges::find(controls_, name, &Control::Name);
+    return found == controls_.end() ? nullptr : found->get();
+}
+
+void Form::NoSuchControl(std::string_view name, ControlKind kind) const {
+    const Control* other = Find(name);
+    qFatal("Form %s has no %s named %.*s%s%s", name_.c_str(), KindName(kind).data(), int(name.size()), name.data(),
+           other ? ": it is a " : "", other ? KindName(other->Kind()).data() : "");
+}
+
+}  // namespace qha::runtime::forms

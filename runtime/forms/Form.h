@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Colour.h"
+#include "Control.h"
+#include "ControlProperties.h"
+#include "Twips.h"
+
+class QIcon;
+class QWidget;
+
+namespace qha::runtime::forms {
+
+struct FormProperties {
+    std::string_view name;  // also the Qt object name
+    std::string_view caption;
+    Colour backColour;
+    Twips clientWidth, clientHeight;
+};
+
+// A form: a top-level window holding the controls of its table, in a
+// sizable frame at the window system's default place. Nothing is laid out:
+// resizing moves no control. Tab walks the controls in tab order and wraps.
+class Form {
+public:
+    Form(const FormProperties& properties, std::span<const ControlProperties> controls);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // The run-time's part: Load once after creating the form, then Show.
+    void Load();
+    void Show();
+
+    QWidget& Widget() const { return *widget_; }
+    void SetIcon(const QIcon& icon);
+
+    // The control of that name and kind. A form whose table lacks it is a
+    // programming error: the program stops at once and says which.
+    template <class Kind>
+    Kind& ControlNamed(std::string_view name) const {
+        if (auto* control = dynamic_cast<Kind*>(Find(name))) return *control;
+        NoSuchControl(name, Kind::kKind);
+    }
+
+    // Runs one event's handler, one at a time on the UI thread. A run-time
+    // error that leaves the handler is reported in the run-time's standard
+    // message and the program goes on: the old run-time ended it here.
+    void RaiseEvent(const EventHandler& handler);
+
+protected:
+    void OnLoad(EventHandler handler) { load_ = std::move(handler); }
+    // What the program does once the report of a run-time error is closed.
+    void OnResumeAfterError(EventHandler handler) { resumeAfterError_ = std::move(handler); }
+
+private:
+    Control* Find(std::string_view name) const;
+    [[noreturn]] void NoSuchControl(std::string_view name, ControlKind kind) const;
+
+    std::string name_;
+    EventHandler load_;
+    EventHandler resumeAfterError_;
+    bool unloaded_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<QWidget> widget_;  // last: its widgets go before the controls that point at them
+};
+
+}  // namespace qha::runtime::forms

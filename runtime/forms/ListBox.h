@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Control.h"
+#include "runtime/ListBox.h"
+
+class QListWidget;
+class QWidget;
+
+namespace qha::runtime::forms {
+
+// An unsorted, single-selection list. Its Click is raised whenever the user
+// changes the selection, by mouse or by arrow key; a Ctrl+click that clears
+// it is a Click too, with ListIndex -1. Tabbing into the list picks nothing.
+class ListBox final : public Control, public qha::runtime::ListBox {
+public:
+    static constexpr ControlKind kKind = ControlKind::ListBox;
+
+    ListBox(Form& form, QWidget& parent, const ControlProperties& properties);
+
+    void Clear() override;
+    void AddItem(std::string_view text) override;
+    std::int16_t ListIndex() const override;
+
+    void OnClick(EventHandler handler) { click_ = std::move(handler); }
+
+private:
+    QListWidget* list_;
+    EventHandler click_;
+};
+
+}  // namespace qha::runtime::forms

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "MsgBox.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <utility>
+
+#include "Project.h"
+
+namespace qha::runtime::forms {
+namespace {
+
+void ShowModalDialog(const MsgBoxCall& call) {
+    const QMessageBox::Icon icon =
+        call.style == MsgBoxStyle::Critical ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(icon, QString::fromStdString(call.title), QString::fromStdString(call.prompt), QMessageBox::Ok,
+                    call.owner);
+    box.exec();
+}
+
+MsgBoxPresenter& Presenter() {
+    static MsgBoxPresenter presenter = ShowModalDialog;
+    return presenter;
+}
+
+}  // namespace
+
+void MsgBox(QWidget* owner, std::string_view prompt, MsgBoxStyle style) {
+    Presenter()(MsgBoxCall{owner, AppTitle(), std::string(prompt), style});
+}
+
+MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter) {
+    if (!presenter) presenter = ShowModalDialog;
+    return std::exchange(Presenter(), std::move(presenter));
+}
+
+}  // namespace qha::runtime::forms

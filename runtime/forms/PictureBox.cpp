@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "PictureBox.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace qha::runtime::forms {
+
+PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
+    : Control(form, properties, new QLabel(&parent), QPalette::Window, QPalette::WindowText),
+      label_(static_cast<QLabel*>(&Widget())) {
+    label_->setFrameStyle(properties.border == Border::Default ? QFrame::StyledPanel | QFrame::Sunken
+                                                               : QFrame::NoFrame);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setAutoFillBackground(true);
+    label_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::SetPicture(const QImage& picture) { label_->setPixmap(QPixmap::fromImage(picture)); }
+
+}  // namespace qha::runtime::forms

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "ThunRTMain.h"
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "Form.h"
+
+namespace qha::runtime::forms {
+
+int ThunRTMain(const ProjectHeader& header) {
+    // The program has no command line: Qt sees the program's name and nothing else.
+    static std::string programName(header.applicationName);
+    static char* argv[] = {programName.data(), nullptr};
+    static int argc = 1;
+    QApplication application(argc, argv);
+    StartProject(header);
+
+    const std::unique_ptr<Form> form = header.createStartupForm();
+    form->Load();
+    form->Show();
+    return QApplication::exec();
+}
+
+}  // namespace qha::runtime::forms

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/Module1.h"
+#include "runtime/forms/MsgBox.h"
+#include "ui/LAMBDORA.h"
+
+namespace qha::test {
+
+// Catches every message box of the program through the run-time's seam, in
+// place of a modal dialog, for as long as it lives.
+class MsgBoxRecorder {
+public:
+    MsgBoxRecorder()
+        : previous_(runtime::forms::SetMsgBoxPresenter(
+              [this](const runtime::forms::MsgBoxCall& call) { calls_.push_back(call); })) {}
+    ~MsgBoxRecorder() { runtime::forms::SetMsgBoxPresenter(std::move(previous_)); }
+    MsgBoxRecorder(const MsgBoxRecorder&) = delete;
+    MsgBoxRecorder& operator=(const MsgBoxRecorder&) = delete;
+
+    const std::vector<runtime::forms::MsgBoxCall>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+private:
+    std::vector<runtime::forms::MsgBoxCall> calls_;
+    runtime::forms::MsgBoxPresenter previous_;
+};
+
+// The form as the run-time starts it: created, loaded, shown and active,
+// with its own calculator state.
+class LambdoraFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<ui::LAMBDORA>(module1);
+        form->Load();
+        form->Show();
+        QApplication::setActiveWindow(&form->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Widget()));
+    }
+
+    QWidget& W(const char* name) const {
+        auto* widget = form->Widget().findChild<QWidget*>(QString::fromLatin1(name));
+        if (!widget) ADD_FAILURE() << "no widget named " << name;
+        return widget ? *widget : form->Widget();
+    }
+    template <class T>
+    T& As(const char* name) const {
+        T* widget = qobject_cast<T*>(&W(name));
+        if (!widget) throw std::runtime_error(std::string(name) + " is not a " + T::staticMetaObject.className());
+        return *widget;
+    }
+
+    std::string FocusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : std::string("(none)");
+    }
+
+    calc::Module1 module1;
+    std::unique_ptr<ui::LAMBDORA> form;
+};
+
+}  // namespace qha::test

@@ -26,7 +26,11 @@ def rerun_under_xvfb():
         print("xvfb-run is not installed (tools/install-deps installs it)", file=sys.stderr)
         sys.exit(77)
     env = dict(os.environ, **{INSIDE_XVFB: "1"})
-    command = [xvfb_run, "-a", "-s", XVFB_SCREEN, sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:]
+    # Look for a free display from a number of our own: two xvfb-run -a
+    # started at once (ctest runs tests side by side) would both try :99.
+    first = 100 + os.getpid() % 800
+    command = [xvfb_run, "-a", "-n", str(first), "-s", XVFB_SCREEN, sys.executable, os.path.abspath(sys.argv[0])]
+    command += sys.argv[1:]
     sys.exit(subprocess.run(command, env=env).returncode)
 
 

@@ -5,26 +5,80 @@
 
 #include "LambdoraLayout.h"
 #include "calc/CoaxList.h"
+#include "calc/QuarterWave.h"
+#include "runtime/forms/MsgBox.h"
+#include "runtime/forms/UserLocale.h"
 #include "ui/drawing/MatchingSectionDrawing.h"
 #include "ui/drawing/WindowIcon.h"
 
 namespace qha::ui {
 
+using runtime::forms::CommandButton;
 using runtime::forms::ListBox;
 using runtime::forms::PictureBox;
+using runtime::forms::TextBox;
 
 LAMBDORA::LAMBDORA(calc::Module1& module1)
     : Form(LambdoraForm(), LambdoraControls()),
       module1_(module1),
+      Text3(ControlNamed<TextBox>("Text3")),
+      Command1(ControlNamed<CommandButton>("Command1")),
+      Command2(ControlNamed<CommandButton>("Command2")),
       List1(ControlNamed<ListBox>("List1")),
+      Text5(ControlNamed<TextBox>("Text5")),
+      Text7(ControlNamed<TextBox>("Text7")),
+      Text6(ControlNamed<TextBox>("Text6")),
+      Text8(ControlNamed<TextBox>("Text8")),
       Picture1(ControlNamed<PictureBox>("Picture1")) {
     SetIcon(WindowIcon());
     // Painted at the screen's pixel ratio, so it stays sharp on a scaled screen.
     Picture1.SetPicture(MatchingSectionDrawing(Picture1.Widget().devicePixelRatioF()));
 
     OnLoad([this] { Form_Load(); });
+    List1.OnClick([this] { List1_Click(); });
+    Command1.OnClick([this] { Command1_Click(); });
+    Command2.OnClick([this] { Command2_Click(); });
+    OnResumeAfterError([this] { ReadyForFrequency(); });
+
+    // The run-time would start in the help text, first in the tab order;
+    // a new user wants to type a frequency at once.
+    ReadyForFrequency();
 }
 
 void LAMBDORA::Form_Load() { calc::FillCoaxList(List1); }
+
+void LAMBDORA::List1_Click() { calc::SelectCoax(module1_, List1.ListIndex()); }
+
+void LAMBDORA::Command1_Click() {
+    if (!CoaxPicked()) return;
+    ShowResultRow(calc::CalcInch(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+}
+
+void LAMBDORA::Command2_Click() {
+    if (!CoaxPicked()) return;
+    ShowResultRow(calc::CalcMetric(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+}
+
+// Until a coax is picked VF is 0 and every length would come out as 0, shown
+// as if it were a result. Say so instead, before anything is read or stored.
+bool LAMBDORA::CoaxPicked() {
+    if (module1_.VF != 0.0f) return true;
+    runtime::forms::MsgBox(&Widget(), "Select a 50 ohm coax from the list first.",
+                           runtime::forms::MsgBoxStyle::Information);
+    List1.SetFocus();
+    return false;
+}
+
+void LAMBDORA::ShowResultRow(const calc::ResultRow& row) {
+    Text5.SetText(row.whole);
+    Text6.SetText(row.remainder);
+    Text7.SetText(row.wholeUnit);
+    Text8.SetText(row.remainderUnit);
+}
+
+void LAMBDORA::ReadyForFrequency() {
+    Text3.SetFocus();
+    Text3.SelectAll();
+}
 
 }  // namespace qha::ui

@@ -16,11 +16,11 @@ constexpr Colour Red = 0x000000FF;
 constexpr Colour Orange = 0x000080FF;
 constexpr std::optional<Colour> Default = kDefaultColour;
 
-constexpr FontSpec Bold975{9.75, true};
-constexpr FontSpec Bold825{8.25, true};
-constexpr FontSpec Regular = kDefaultFont;
+constexpr FormFont Bold975{9.75, true};
+constexpr FormFont Bold825{8.25, true};
+constexpr FormFont Regular = kDefaultFont;
 // "meters" is wider than Text7 in the free sans-serif; its narrow cut fits.
-constexpr FontSpec RegularNarrow{8.25, false, Fallback::Narrow};
+constexpr FormFont RegularNarrow{8.25, false, Fallback::Narrow};
 
 constexpr Border Framed = Border::Default;
 constexpr Border Bare = Border::None;

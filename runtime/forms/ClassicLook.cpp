@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QStyleFactory>
 
+#include "FormFont.h"
+
 namespace qha::runtime::forms {
 
 QPalette ClassicPalette() {
@@ -43,6 +45,7 @@ QPalette ClassicPalette() {
 void UseClassicLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(ClassicPalette());
+    QApplication::setFont(ToQFont(kDefaultFont));  // for the message boxes; each control sets its own
 }
 
 }  // namespace qha::runtime::forms

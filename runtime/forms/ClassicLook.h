@@ -11,8 +11,9 @@ namespace qha::runtime::forms {
 // dark theme's light text.
 QPalette ClassicPalette();
 
-// Fusion style and the classic palette for the whole application, so the
-// window and its message boxes look the same under any desktop theme.
+// Fusion style, the classic palette and the run-time's default font for the
+// whole application, so the window and its message boxes look the same
+// under any desktop theme.
 // Call once the application exists, before the first widget.
 void UseClassicLook();
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Colour.h"
-#include "FontSpec.h"
+#include "FormFont.h"
 #include "Twips.h"
 
 namespace qha::runtime::forms {
@@ -30,7 +30,7 @@ struct ControlProperties {
     Twips left, top, width, height;
     std::string_view text;  // Text of a text box, Caption of a button; nothing for the others
     std::optional<Colour> backColour, foreColour;
-    FontSpec font;
+    FormFont font;
     Border border;
     std::string_view accessibleName;  // empty: the kind's own (a button is named by its caption)
     MultiLine multiLine = MultiLine::No;  // text boxes only; a multi-line box wraps and has no scroll bars

@@ -35,6 +35,9 @@ TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& propertie
     } else {
         line_ = static_cast<QLineEdit*>(&Widget());
         line_->setFrame(framed);
+        // The run-time's box writes its line at the top, not in the middle:
+        // the units in boxes of different heights line up with the numbers.
+        line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     SetText(properties.text);
 }

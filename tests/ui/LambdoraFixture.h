@@ -37,7 +37,7 @@ private:
 // The form as the run-time starts it: created, loaded, shown and active,
 // with its own calculator state.
 class LambdoraFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         form = std::make_unique<ui::LAMBDORA>(module1);
         form->Load();

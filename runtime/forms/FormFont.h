@@ -12,18 +12,18 @@ enum class Fallback { Regular, Narrow };
 
 // A font as the forms run-time names it: always "MS Sans Serif", a size in
 // points and bold (weight 700) or not.
-struct FontSpec {
+struct FormFont {
     double points;
     bool bold;
     Fallback fallback = Fallback::Regular;
 };
 
 // The run-time's default font: MS Sans Serif 8.25 point, regular.
-inline constexpr FontSpec kDefaultFont{8.25, false};
+inline constexpr FormFont kDefaultFont{8.25, false};
 
 // "MS Sans Serif" first, then Liberation Sans (or Liberation Sans Narrow).
 // Sized in logical pixels at 96 per inch, as the form's twips are, so 8.25
 // and 9.75 points are 11 and 13 pixels whatever the screen's dots per inch.
-QFont ToQFont(const FontSpec& font);
+QFont ToQFont(const FormFont& font);
 
 }  // namespace qha::runtime::forms

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "FontSpec.h"
+#include "FormFont.h"
 
 #include <QStringList>
 #include <cmath>
 
 namespace qha::runtime::forms {
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font;
+QFont ToQFont(const FormFont& font) {
+    QFont qfont;
     // Asked for by families rather than one name: fontconfig would answer
     // "MS Sans Serif" alone with DejaVu Sans, too wide for the help box.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), spec.fallback == Fallback::Narrow
+    qfont.setFamilies({QStringLiteral("MS Sans Serif"), font.fallback == Fallback::Narrow
                                                            ? QStringLiteral("Liberation Sans Narrow")
                                                            : QStringLiteral("Liberation Sans")});
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    return font;
+    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    return qfont;
 }
 
 }  // namespace qha::runtime::forms

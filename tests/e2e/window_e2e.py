@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Run with Debian's own python3, where python3-xlib is installed.
+"""window_e2e.py BINARY OUTDIR
+
+The real program on a virtual X display, driven from outside as a new user
+would drive it, with xdotool's pointer and keys: INCH before any coax is
+picked, then a frequency typed, a coax picked and INCH pressed, then a typo
+reported and retyped. Writes screenshots into OUTDIR, closes the window as a
+window manager would and checks that the program ends with status 0.
+Exits 77 (skipped) only when xvfb-run is not installed."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xwindow  # noqa: E402
+
+PEACH = (255, 224, 192)
+WHITE = (255, 255, 255)
+# Where the user points, in the window's pixels (the control table's twips / 15).
+TEXT3 = (380, 185)
+LIST1_FIRST_ROW = (190, 240)
+COMMAND1 = (340, 252)
+RESULT_ROW = (176, 320, 377, 345)  # Text5 to Text8: left, top, right, bottom
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+class User:
+    def __init__(self, dpy, window, outdir):
+        self.dpy = dpy
+        self.outdir = outdir
+        self.window = window
+        self.x, self.y, _, _ = xwindow.geometry(dpy, window)
+
+    def click(self, point):
+        xdotool("mousemove", self.x + point[0], self.y + point[1], "click", "1")
+
+    def type_frequency(self, text):
+        self.click(TEXT3)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", text)
+
+    def look(self):
+        return xwindow.grab_stable(self.window)
+
+    def acknowledge_message(self, what, png):
+        box = xwindow.wait_for_window(self.dpy, "Project1", timeout=10)
+        shot = xwindow.grab_stable(box)
+        xwindow.write_png(os.path.join(self.outdir, png), *shot)
+        xdotool("key", "Return")
+        xwindow.wait_until_gone(self.dpy, "Project1")
+        print(f"  the message box for {what}: {shot[0]} by {shot[1]} pixels, closed with Enter")
+
+
+def crop(shot, box):
+    left, top, right, bottom = box
+    return [xwindow.pixel(shot, x, y) for y in range(top, bottom) for x in range(left, right)]
+
+
+failures = []
+
+
+def check(condition, message):
+    print(("  ok: " if condition else "  FAILED: ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def main():
+    binary, outdir = sys.argv[1], sys.argv[2]
+    os.makedirs(outdir, exist_ok=True)
+    dpy = xwindow.connect()
+    program = xwindow.start_program(binary)
+    try:
+        form = xwindow.wait_for_window(dpy, "Form1", process=program)
+        user = User(dpy, form, outdir)
+        start = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-start.png"), *start)
+        check(start[:2] == (470, 353), f"the client area is 470 by 353 (it is {start[0]} by {start[1]})")
+        check(xwindow.pixel(start, 465, 5) == PEACH, "the form is peach")
+        check(xwindow.pixel(start, 420, 186) == WHITE, "the frequency box is white")
+
+        print("INCH at once, before any coax is picked")
+        user.click(COMMAND1)
+        user.acknowledge_message("no coax picked", "e2e-no-coax.png")
+        check(crop(user.look(), RESULT_ROW) == crop(start, RESULT_ROW), "the result row still shows 00 and 00.0")
+
+        print("145 MHz, RG 58, INCH")
+        user.type_frequency("145")
+        user.click(LIST1_FIRST_ROW)
+        user.click(COMMAND1)
+        inch = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-inch.png"), *inch)
+        check(crop(inch, RESULT_ROW) != crop(start, RESULT_ROW), "the result row shows a result")
+
+        print("a typo, then the frequency retyped at once")
+        user.type_frequency("abc")
+        user.click(COMMAND1)
+        user.acknowledge_message("the type mismatch", "e2e-type-mismatch.png")
+        check(crop(user.look(), RESULT_ROW) == crop(inch, RESULT_ROW), "the report changed no result box")
+        check(bool(xwindow.windows_named(dpy, "Form1")), "the window is still there")
+        xdotool("type", "--delay", "30", "137.5")  # the focus is back in the frequency, its text selected
+        user.click(COMMAND1)
+        retyped = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
+        check(crop(retyped, RESULT_ROW) != crop(inch, RESULT_ROW), "137.5 replaced abc and gave a new result")
+
+        print("closing the window")
+        xwindow.close_politely(dpy, form)
+        status = program.wait(timeout=10)
+        check(status == 0, f"the program ended with status 0 (it ended with {status})")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    xwindow.rerun_under_xvfb()
+    sys.exit(main())

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The forms run-time's Qt half on its own: units, the one place that
+// reports a run-time error, the user's decimal mark, and a form that lacks
+// a control the program names.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "LambdoraFixture.h"
+#include "qha/Version.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/forms/Colour.h"
+#include "runtime/forms/CommandButton.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Project.h"
+#include "runtime/forms/TextBox.h"
+#include "runtime/forms/Twips.h"
+#include "runtime/forms/UserLocale.h"
+
+namespace qha::test {
+namespace {
+
+using namespace runtime::forms;
+
+TEST(Twips, AreFifteenToALogicalPixelRoundedToTheNearest) {
+    const std::pair<int, int> cases[] = {{0, 0}, {15, 1}, {7050, 470}, {5295, 353}, {7, 0}, {8, 1}, {22, 1}, {23, 2}};
+    for (const auto& [twips, pixels] : cases) EXPECT_EQ(Twips(twips).ToPixels(), pixels) << twips;
+}
+
+TEST(Colour, IsBlueGreenRedFromTheHighByteDown) {
+    const std::pair<std::uint32_t, QColor> cases[] = {
+        {0x00C0E0FF, QColor(255, 224, 192)}, {0x00FF0000, QColor(0, 0, 255)},
+        {0x000000FF, QColor(255, 0, 0)},     {0x000080FF, QColor(255, 128, 0)},
+    };
+    for (const auto& [value, colour] : cases) EXPECT_EQ(Colour(value).ToQColor(), colour) << std::hex << value;
+}
+
+TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
+    const std::pair<QLocale::Language, QLocale::Territory> commaLocales[] = {
+        {QLocale::German, QLocale::Germany}, {QLocale::French, QLocale::France}, {QLocale::Dutch, QLocale::Netherlands}};
+    for (const auto& [language, territory] : commaLocales) {
+        EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::PointOrComma);
+    }
+    const std::pair<QLocale::Language, QLocale::Territory> pointLocales[] = {
+        {QLocale::C, QLocale::AnyTerritory}, {QLocale::English, QLocale::UnitedStates}, {QLocale::Japanese, QLocale::Japan}};
+    for (const auto& [language, territory] : pointLocales) {
+        EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::Point);
+    }
+}
+
+// Run by ctest a second time with QHA_TEST_LOCALE=de_DE.UTF-8: the mark comes
+// from Qt's reading of the user's locale, whether or not the C library has
+// that locale generated.
+class CommaLocale : public LambdoraFixture {
+protected:
+    void SetUp() override {
+        if (QLocale::system().decimalPoint() != QStringLiteral(",")) GTEST_SKIP() << "run with QHA_TEST_LOCALE=de_DE.UTF-8";
+        LambdoraFixture::SetUp();
+    }
+};
+
+TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
+    MsgBoxRecorder boxes;
+    QListWidget& list = As<QListWidget>("List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    auto& frequency = As<QLineEdit>("Text3");
+    for (const char* text : {"137,5", "137.5"}) {
+        frequency.setText(QString::fromLatin1(text));
+        QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+        EXPECT_EQ(As<QLineEdit>("Text6").text(), "2.169601") << text;
+        QTest::mouseClick(&W("Command2"), Qt::LeftButton);
+        EXPECT_EQ(As<QLineEdit>("Text6").text(), "35.990786447525") << text;
+    }
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// A small form of two controls, to drive the event dispatch by hand.
+class TestForm : public Form {
+public:
+    static constexpr ControlProperties kControls[] = {
+        {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
+        {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
+    };
+    TestForm() : Form({"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
+        OnResumeAfterError([this] { ++resumed; });
+    }
+    int resumed = 0;
+};
+
+TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
+    MsgBoxRecorder boxes;
+    TestForm form;
+    int ranOn = 0;
+    form.ControlNamed<CommandButton>("Button").OnClick([&] {
+        form.ControlNamed<TextBox>("Box").SetText("before");
+        runtime::raiseOverflow();
+        form.ControlNamed<TextBox>("Box").SetText("after");  // never reached
+    });
+    form.Show();
+    QTest::mouseClick(&form.ControlNamed<CommandButton>("Button").Widget(), Qt::LeftButton);
+
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const MsgBoxCall& report = boxes.calls().front();
+    EXPECT_EQ(report.title, "Project1");
+    EXPECT_EQ(report.prompt, "Run-time error '6':\n\nOverflow");
+    EXPECT_EQ(report.style, MsgBoxStyle::Critical);
+    EXPECT_EQ(report.owner, &form.Widget());
+    EXPECT_EQ(form.resumed, 1);
+    EXPECT_EQ(form.ControlNamed<TextBox>("Box").Text(), "before");  // the handler left at the error
+
+    form.RaiseEvent([&] { ++ranOn; });
+    EXPECT_EQ(ranOn, 1);
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(form.resumed, 1);
+}
+
+TEST(RaiseEvent, LetsAnythingButARuntimeErrorThrough) {
+    MsgBoxRecorder boxes;
+    TestForm form;
+    EXPECT_THROW(form.RaiseEvent([] { throw std::logic_error("a bug, not a run-time error"); }), std::logic_error);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(form.resumed, 0);
+}
+
+TEST(Project, GivesTheApplicationItsNamesAndVersion) {
+    EXPECT_EQ(AppTitle(), "Project1");
+    EXPECT_EQ(QCoreApplication::applicationName(), "qha-balun");
+    EXPECT_EQ(QCoreApplication::applicationVersion(), kVersion);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "qha-balun");
+}
+
+using ControlNamedDeathTest = LambdoraFixture;
+
+TEST_F(ControlNamedDeathTest, AMissingControlStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlNamed<TextBox>("Text9"), "Form LAMBDORA has no TextBox named Text9");
+}
+
+TEST_F(ControlNamedDeathTest, AControlOfAnotherKindStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlNamed<TextBox>("List1"), "Form LAMBDORA has no TextBox named List1: it is a ListBox");
+}
+
+}  // namespace
+}  // namespace qha::test

@@ -74,6 +74,9 @@ struct Workspace {
     mpfr_t c492, c2, c12, c254, c100;
 
     Workspace() {
+        // The first call on a thread may come with any exponent range.
+        CallerMpfrState caller;
+        useWidestRange();
         mpfr_inits2(kSingleBits, freq, vf, length, feet, inches, text24, parsed,
                     static_cast<mpfr_ptr>(nullptr));
         mpfr_inits2(kDoubleBits, d, m, w, r, text53, c492, c2, c12, c254, c100,

@@ -2,7 +2,10 @@
 // Throughput of the reference model: inchFromFrequency + metricFromFrequency
 // pairs per second, on one thread or on several.
 //
-//   reference_model_bench [threads] [seconds]
+//   reference_model_bench [threads] [seconds] [bits|mhz]
+//
+// "bits" (the default) walks single bit patterns; "mhz" takes frequencies
+// a builder would type, 1 to 10000 MHz in steps of 0.001.
 
 #include "ReferenceModel.h"
 
@@ -12,21 +15,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
 // Walks single bit patterns with a large odd stride, so that the run sees
-// ordinary frequencies, tiny and huge ones, zeros, infinities and NaNs.
-std::uint64_t runFor(double seconds, std::uint32_t start, std::uint64_t& checksum) {
+// ordinary frequencies, tiny and huge ones, zeros, infinities and NaNs;
+// or walks typed frequencies.
+std::uint64_t runFor(double seconds, std::uint32_t start, bool typed, std::uint64_t& checksum) {
     constexpr float vfs[] = {0.0f, 0.66f, 0.79f, 0.8f, 0.75f};
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::uint32_t bits = start;
     std::uint64_t calls = 0;
     while (std::chrono::steady_clock::now() < until) {
         for (int i = 0; i < 1000; ++i) {
-            const float freq = std::bit_cast<float>(bits);
+            const float freq = typed ? 1.0f + static_cast<float>(bits % 9999000u) / 1000.0f : std::bit_cast<float>(bits);
             const float vf = vfs[calls % 5];
             const auto inch = qha::model::inchFromFrequency(freq, vf);
             const auto metric = qha::model::metricFromFrequency(freq, vf);
@@ -43,8 +48,9 @@ std::uint64_t runFor(double seconds, std::uint32_t start, std::uint64_t& checksu
 int main(int argc, char** argv) {
     const int threads = argc > 1 ? std::atoi(argv[1]) : 1;
     const double seconds = argc > 2 ? std::atof(argv[2]) : 3.0;
-    if (threads < 1 || seconds <= 0) {
-        std::fprintf(stderr, "usage: %s [threads >= 1] [seconds > 0]\n", argv[0]);
+    const std::string mode = argc > 3 ? argv[3] : "bits";
+    if (threads < 1 || seconds <= 0 || (mode != "bits" && mode != "mhz")) {
+        std::fprintf(stderr, "usage: %s [threads >= 1] [seconds > 0] [bits|mhz]\n", argv[0]);
         return 2;
     }
     std::atomic<std::uint64_t> total{0};
@@ -54,13 +60,13 @@ int main(int argc, char** argv) {
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&, t] {
             std::uint64_t checksum = 0;
-            total += runFor(seconds, static_cast<std::uint32_t>(t) * 0x1234567u, checksum);
+            total += runFor(seconds, static_cast<std::uint32_t>(t) * 0x1234567u, mode == "mhz", checksum);
             sum += checksum;
         });
     }
     for (auto& th : pool) th.join();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%d thread(s), %.2f s: %llu inch+metric pairs, %.0f pairs/s (checksum %llu)\n", threads,
+    std::printf("%s, %d thread(s), %.2f s: %llu inch+metric pairs, %.0f pairs/s (checksum %llu)\n", mode.c_str(), threads,
                 elapsed, static_cast<unsigned long long>(total.load()), static_cast<double>(total.load()) / elapsed,
                 static_cast<unsigned long long>(sum.load()));
     return 0;

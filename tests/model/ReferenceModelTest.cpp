@@ -649,6 +649,9 @@ TEST(MpfrState, ThreadsGetTheSameResults) {
     std::vector<std::thread> pool;
     for (int t = 0; t < 8; ++t) {
         pool.emplace_back([&, t] {
+            // A fresh thread whose MPFR range could not even hold 492.
+            mpfr_set_emin(-3);
+            mpfr_set_emax(3);
             for (int round = 0; round < 3; ++round) {
                 for (std::size_t i = 0; i < freqs.size(); ++i) {
                     const InchOutcome a = inchFromFrequency(freqs[i], kVfs[i % 5]);

@@ -456,10 +456,25 @@ TEST(NumberText, AgreesWithGlibcPrintf) {
     }
 }
 
+// A C locale whose decimal mark is a comma: an installed one, or else one
+// compiled with localedef from glibc's locale sources into a scratch folder.
+locale_t commaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8"}) {
+        if (const locale_t l = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0))) return l;
+    }
+    const std::string dir = ::testing::TempDir() + "qha-model-locales";
+    const std::string make = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                             "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return static_cast<locale_t>(0);
+    setenv("LOCPATH", dir.c_str(), 1);
+    const locale_t l = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    unsetenv("LOCPATH");
+    return l;
+}
+
 TEST(NumberText, DecimalMarkIsAPointWhateverTheLocale) {
-    locale_t comma = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-    if (comma == static_cast<locale_t>(0)) comma = newlocale(LC_ALL_MASK, "fr_FR.UTF-8", static_cast<locale_t>(0));
-    if (comma == static_cast<locale_t>(0)) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const locale_t comma = commaLocale();
+    if (comma == static_cast<locale_t>(0)) GTEST_SKIP() << "no locale with a decimal comma, and none could be made";
     const locale_t before = uselocale(comma);
     char check[16];
     std::snprintf(check, sizeof check, "%.1f", 2.5);

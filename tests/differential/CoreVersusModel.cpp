@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+#include "CoreVersusModel.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "calc/CoaxTable.h"
+#include "runtime/RuntimeError.h"
+
+namespace qha::differential {
+namespace {
+
+constexpr float kUntouched = std::bit_cast<float>(kUntouchedBits);
+// The list position does not enter the arithmetic; any value shows whether
+// a calculation wrote it.
+constexpr float kCoaxIndex = 3.0f;
+
+std::string describe(float x) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.9g (0x%08x)", static_cast<double>(x), std::bit_cast<std::uint32_t>(x));
+    return text;
+}
+
+std::string describe(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g (0x%016llx)", x,
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)));
+    return text;
+}
+
+std::string describeText(std::string_view text) {
+    std::string shown = "\"";
+    bool printable = true;
+    for (const char c : text.substr(0, 60)) {
+        printable = printable && c >= ' ' && c <= '~';
+        shown += (c >= ' ' && c <= '~') ? c : '?';
+    }
+    shown += text.size() > 60 ? "\"... (" + std::to_string(text.size()) + " bytes)" : "\"";
+    if (!printable || text.size() > 60) {
+        shown += " bytes";
+        char byte[4];
+        for (const char c : text.substr(0, 60)) {
+            std::snprintf(byte, sizeof byte, " %02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            shown += byte;
+        }
+    }
+    return shown;
+}
+
+std::string describeError(int number, const std::string& thrown) {
+    if (number == 0) return "none";
+    if (number < 0) return "not a run-time error (" + thrown + ")";
+    return std::to_string(number);
+}
+
+// Same bits, or both NaN: a calculation that makes a NaN fails before any
+// text, so its sign and payload are never shown (and the model's NaN from an
+// invalid operation is positive where x86 makes a negative one).
+template <typename Float>
+bool sameValue(Float core, Float model) {
+    using Bits = std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t>;
+    if (std::isnan(core) && std::isnan(model)) return true;
+    return std::bit_cast<Bits>(core) == std::bit_cast<Bits>(model);
+}
+
+// Collects the differences of one calculation; the input is described only
+// once there is a difference, which is almost never.
+class Recorder {
+public:
+    Recorder(Differences& out, float freq, float velocityFactor, const char* calculation)
+        : out_(out), freq_(freq), velocityFactor_(velocityFactor), calculation_(calculation) {}
+
+    void add(std::string what) {
+        out_.push_back({"Freq " + describe(freq_) + ", VF " + describe(velocityFactor_) + ", " + calculation_,
+                        std::move(what)});
+    }
+
+    void error(const CoreRun& core, int model) {
+        if (core.error != model)
+            add("error: core " + describeError(core.error, core.thrown) + ", model " + describeError(model, {}));
+    }
+
+    // A variable the model says was stored before the calculation ended.
+    void stored(const char* name, float core, float model) {
+        if (std::bit_cast<std::uint32_t>(core) == kUntouchedBits)
+            add(std::string(name) + ": not stored by the core, the model stores " + describe(model));
+        else if (!sameValue(core, model))
+            add(std::string(name) + ": core " + describe(core) + ", model " + describe(model));
+    }
+
+    // A variable the calculation must not store: it ends before it, or it
+    // is not one of its variables.
+    void untouched(const char* name, float core) {
+        if (std::bit_cast<std::uint32_t>(core) != kUntouchedBits)
+            add(std::string(name) + ": stored by the core (" + describe(core) + ") but not by the model");
+    }
+
+    void dbl(const char* name, double core, double model) {
+        if (!sameValue(core, model)) add(std::string(name) + ": core " + describe(core) + ", model " + describe(model));
+    }
+
+    void coaxKept(const calc::Module1& state) {
+        if (std::bit_cast<std::uint32_t>(state.VF) != std::bit_cast<std::uint32_t>(velocityFactor_))
+            add("VF changed to " + describe(state.VF));
+        if (std::bit_cast<std::uint32_t>(state.CoaxIndex) != std::bit_cast<std::uint32_t>(kCoaxIndex))
+            add("CoaxIndex changed to " + describe(state.CoaxIndex));
+    }
+
+    void texts(const calc::ResultRow& core, const std::array<std::string, 4>& model) {
+        const std::array<const std::string*, 4> shown{&core.whole, &core.remainder, &core.wholeUnit,
+                                                      &core.remainderUnit};
+        static constexpr std::array<const char*, 4> names{"whole text", "remainder text", "whole unit text",
+                                                          "remainder unit text"};
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (*shown[i] != model[i])
+                add(std::string(names[i]) + ": core \"" + *shown[i] + "\", model \"" + model[i] + "\"");
+    }
+
+private:
+    Differences& out_;
+    float freq_;
+    float velocityFactor_;
+    const char* calculation_;
+};
+
+calc::Module1 startState(float velocityFactor) {
+    calc::Module1 state;
+    state.Freq = state.Length = state.Feet = state.Inches = kUntouched;
+    state.VF = velocityFactor;
+    state.CoaxIndex = kCoaxIndex;
+    return state;
+}
+
+template <typename Calculation>
+CoreRun runCore(float velocityFactor, Calculation&& calculation) {
+    CoreRun run;
+    run.state = startState(velocityFactor);
+    try {
+        calculation(run);
+    } catch (const runtime::RuntimeError& error) {
+        run.error = error.number();
+    } catch (const std::exception& other) {
+        run.error = -1;
+        run.thrown = other.what();
+    }
+    return run;
+}
+
+constexpr std::array<float, 5> distinctFactors() {
+    std::array<float, 5> factors{};  // [0] = 0: no coax picked yet
+    std::size_t n = 1;
+    for (const calc::CoaxType& coax : calc::CoaxTable) {
+        const auto end = factors.begin() + static_cast<std::ptrdiff_t>(n);
+        if (std::find(factors.begin(), end, coax.velocityFactor) == end) factors.at(n++) = coax.velocityFactor;
+    }
+    if (n != factors.size()) throw "the coax table's distinct factors no longer fill the list";
+    return factors;
+}
+
+constexpr std::array<float, 5> kVelocityFactors = distinctFactors();
+
+}  // namespace
+
+std::span<const float> velocityFactors() { return kVelocityFactors; }
+
+CoreRun runCoreInch(float freq, float velocityFactor) {
+    return runCore(velocityFactor, [freq](CoreRun& run) { run.row = calc::CalcInchFromFreq(run.state, freq); });
+}
+
+CoreRun runCoreMetric(float freq, float velocityFactor) {
+    return runCore(velocityFactor, [freq](CoreRun& run) {
+        run.row = calc::CalcMetricFromFreq(run.state, freq);
+        run.split = calc::SplitMetres(run.state.Length);
+    });
+}
+
+void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
+                 Differences& out) {
+    Recorder r(out, freq, velocityFactor, "INCH");
+    r.error(core, model.error);
+    r.stored("Freq", core.state.Freq, model.freq);
+    r.stored("Length", core.state.Length, model.length);
+    // Feet and Inches are stored before their check: only an error at the
+    // length leaves them as they were.
+    if (model.failedCheck == model::Check::length) {
+        r.untouched("Feet", core.state.Feet);
+        r.untouched("Inches", core.state.Inches);
+    } else {
+        r.stored("Feet", core.state.Feet, model.feet);
+        r.stored("Inches", core.state.Inches, model.inches);
+    }
+    r.coaxKept(core.state);
+    if (core.error == 0 && model.error == model::kNoError) r.texts(core.row, model.texts);
+}
+
+void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
+                   Differences& out) {
+    Recorder r(out, freq, velocityFactor, "METRIC");
+    r.error(core, model.error);
+    // Whichever check fails, Freq and Length were stored before it; the
+    // metric split stores nothing.
+    r.stored("Freq", core.state.Freq, model.freq);
+    r.stored("Length", core.state.Length, model.length);
+    r.untouched("Feet", core.state.Feet);
+    r.untouched("Inches", core.state.Inches);
+    r.coaxKept(core.state);
+    if (core.error == 0 && model.error == model::kNoError) {
+        r.dbl("metres", core.split.metres, model.metres);
+        r.dbl("whole metres", core.split.wholeMetres, model.wholeMetres);
+        r.dbl("centimetre remainder", core.split.remainderCm, model.remainderCm);
+        r.texts(core.row, model.texts);
+    }
+}
+
+void compareCalculations(float freq, Differences& out) {
+    for (const float velocityFactor : kVelocityFactors) {
+        compareInch(runCoreInch(freq, velocityFactor), model::inchFromFrequency(freq, velocityFactor), freq,
+                    velocityFactor, out);
+        compareMetric(runCoreMetric(freq, velocityFactor), model::metricFromFrequency(freq, velocityFactor), freq,
+                      velocityFactor, out);
+    }
+}
+
+void compareNineDigitText(float x, Differences& out) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 8);
+    if (written.ec != std::errc{}) {
+        out.push_back({"single " + describe(x), "std::to_chars could not write it"});
+        return;
+    }
+    std::string typed(text, written.ptr);
+    const auto expectBack = [&](runtime::DecimalMark mark) {
+        const char* const marks = mark == runtime::DecimalMark::Point ? "point only" : "point or comma";
+        try {
+            const float back = runtime::vbaR4Str(typed, mark);
+            if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(x))
+                out.push_back({"text " + describeText(typed) + " (" + marks + ")",
+                               "converts to " + describe(back) + ", not to " + describe(x)});
+        } catch (const std::exception& error) {
+            out.push_back({"text " + describeText(typed) + " (" + marks + ")",
+                           std::string("raises \"") + error.what() + "\" instead of giving " + describe(x)});
+        }
+    };
+    expectBack(runtime::DecimalMark::Point);
+    std::replace(typed.begin(), typed.end(), '.', ',');
+    expectBack(runtime::DecimalMark::PointOrComma);
+}
+
+void compareFrequency(float freq, Differences& out) {
+    compareCalculations(freq, out);
+    compareNineDigitText(freq, out);
+}
+
+void compareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out) {
+    const model::Parsed want = model::parseFrequency(text, mark == runtime::DecimalMark::PointOrComma);
+    int error = 0;
+    std::string thrown;
+    float got = 0.0f;
+    try {
+        got = runtime::vbaR4Str(text, mark);
+    } catch (const runtime::RuntimeError& raised) {
+        error = raised.number();
+    } catch (const std::exception& other) {
+        error = -1;
+        thrown = other.what();
+    }
+    const std::string input = "text " + describeText(text) +
+                              (mark == runtime::DecimalMark::Point ? " (point only)" : " (point or comma)");
+    if (error != want.error)
+        out.push_back({input, "error: core " + describeError(error, thrown) + ", model " + describeError(want.error, {})});
+    else if (want.ok && std::bit_cast<std::uint32_t>(got) != std::bit_cast<std::uint32_t>(want.value))
+        out.push_back({input, "single: core " + describe(got) + ", model " + describe(want.value)});
+}
+
+}  // namespace qha::differential

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The core's numbers against the MPFR model, for one frequency taken as a
+// single: both calculations for each velocity factor, and the text-to-single
+// conversion. Shared by the differential test and the exhaustive check, so
+// that both compare exactly the same things.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ReferenceModel.h"
+#include "calc/Module1.h"
+#include "calc/QuarterWave.h"
+#include "calc/ResultRow.h"
+#include "runtime/TextToNumber.h"
+
+namespace qha::differential {
+
+// No coax picked yet (0), then each distinct velocity factor of the coax table.
+std::span<const float> velocityFactors();
+
+// One way the core and the model disagree: on what input, and in what.
+struct Difference {
+    std::string input;  // "Freq 0x43098000 (137.5), VF 0.660000026 (0x3f28f5c3), INCH"
+    std::string what;   // "Length: core 1.17... (0x...), model ..."
+};
+using Differences = std::vector<Difference>;
+
+// What one calculation of the core left behind. The four calculated
+// variables start as kUntouched, so that a variable the calculation never
+// stored can be told from one it stored, whatever it stored.
+struct CoreRun {
+    calc::Module1 state;
+    int error = 0;         // the run-time error's number; 0 none, -1 anything else thrown
+    std::string thrown;    // what() of anything else thrown
+    calc::ResultRow row;   // the texts, when no error
+    calc::MetricLength split{};  // metric only, when no error: SplitMetres(Length)
+};
+
+// A signalling NaN with a payload no arithmetic makes.
+inline constexpr std::uint32_t kUntouchedBits = 0x7fa5'5a5au;
+
+CoreRun runCoreInch(float freq, float velocityFactor);
+CoreRun runCoreMetric(float freq, float velocityFactor);
+
+// Appends to `out` every difference between a run of the core and the
+// model's outcome for the same frequency and factor: the error number; which
+// variables were stored (the model's failed check says which step raised
+// the error, and so which stores came before it); every stored single bit
+// for bit, NaN matching any NaN; the coax choice left alone; and, when there
+// is no error, the three doubles (metric) and the four texts.
+void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
+                 Differences& out);
+void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
+                   Differences& out);
+
+// Both calculations of the core against the model for every velocity factor.
+void compareCalculations(float freq, Differences& out);
+
+// The text of x with 9 significant digits (std::to_chars, scientific, 8
+// digits after the point: "1.37500000e+02") must convert back to x bit for
+// bit through vbaR4Str, with '.' as the mark, and with ',' where a comma
+// marks decimals. 9 digits tell every single apart.
+void compareNineDigitText(float x, Differences& out);
+
+// Everything the exhaustive check asks of one finite single taken as Freq:
+// compareCalculations and compareNineDigitText.
+void compareFrequency(float freq, Differences& out);
+
+// vbaR4Str against the model's parseFrequency for one text: the same error
+// (6 or 13, or none) and then the same single bit for bit.
+void compareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out);
+
+}  // namespace qha::differential

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The core against the MPFR model over a large random sample of single
+// frequencies, the patterns where the arithmetic turns, and random texts.
+// tools/exhaustive runs the same comparisons over every single.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CoreVersusModel.h"
+
+namespace qha::differential {
+namespace {
+
+using runtime::DecimalMark;
+
+// A fixed start value for the random numbers: the same sample every run.
+constexpr std::mt19937::result_type kStartValue = 20240611;
+
+std::uint32_t bitsOf(float x) { return std::bit_cast<std::uint32_t>(x); }
+float singleOf(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+
+// Shows the first differences, and how many there were.
+void expectNone(const Differences& differences, const char* over) {
+    EXPECT_EQ(differences.size(), 0u) << "differences between the core and the model over " << over;
+    for (std::size_t i = 0; i < differences.size() && i < 20; ++i)
+        ADD_FAILURE() << differences[i].input << ": " << differences[i].what;
+}
+
+void comparePatterns(const std::vector<std::uint32_t>& patterns, Differences& out) {
+    for (const std::uint32_t bits : patterns)
+        if (std::isfinite(singleOf(bits))) compareFrequency(singleOf(bits), out);
+}
+
+// The patterns from `bits - around` to `bits + around`.
+void addAround(std::vector<std::uint32_t>& patterns, std::uint32_t bits, std::uint32_t around) {
+    for (std::uint32_t b = bits - around; b != bits + around + 1; ++b) patterns.push_back(b);
+}
+
+// The lowest pattern from `low` to `high` (all of one sign) where `turned`
+// holds, given that it holds from there on and not before.
+std::uint32_t firstWhere(std::uint32_t low, std::uint32_t high, const std::function<bool(float)>& turned) {
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (turned(singleOf(middle))) high = middle;
+        else low = middle + 1;
+    }
+    return low;
+}
+
+TEST(CoreVersusModel, AgreesOnRandomPatterns) {
+    std::mt19937 random(kStartValue);
+    std::vector<std::uint32_t> patterns(80'000);
+    for (std::uint32_t& bits : patterns) bits = static_cast<std::uint32_t>(random());
+    Differences differences;
+    comparePatterns(patterns, differences);
+    expectNone(differences, "random bit patterns");
+}
+
+// Ordinary frequencies are a sliver of all patterns: sample the ones a
+// builder types, with their neighbours.
+TEST(CoreVersusModel, AgreesOnPatternsAroundTheBandsInUse) {
+    std::vector<std::uint32_t> patterns;
+    for (const float mhz : {137.5f, 145.0f, -145.0f, 137.1f, 137.9125f, 435.0f, 1.0f})
+        addAround(patterns, bitsOf(mhz), 300);
+    Differences differences;
+    comparePatterns(patterns, differences);
+    expectNone(differences, "frequencies in use and their neighbours");
+}
+
+TEST(CoreVersusModel, AgreesOnZerosSubnormalsAndTheRangeEnds) {
+    std::vector<std::uint32_t> patterns;
+    for (const std::uint32_t sign : {0u, 0x8000'0000u}) {
+        addAround(patterns, sign | 0x0000'0002u, 2);  // both zeros and the smallest subnormals
+        addAround(patterns, sign | 0x0040'0000u, 1);  // middling subnormals
+        addAround(patterns, sign | 0x0080'0000u, 2);  // largest subnormal, smallest normals
+        addAround(patterns, sign | 0x7f7f'fffdu, 2);  // the largest singles
+    }
+    Differences differences;
+    comparePatterns(patterns, differences);
+    expectNone(differences, "zeros, subnormals and the ends of the range");
+}
+
+// Where the quarter wave becomes too long for a single: the smallest
+// positive frequency whose Length still fits, found with the model for each
+// factor, and its neighbours of either sign.
+TEST(CoreVersusModel, AgreesWhereLengthOverflows) {
+    std::vector<std::uint32_t> patterns;
+    for (const float vf : velocityFactors()) {
+        if (vf == 0.0f) continue;  // 0 times any finite quotient fits
+        const std::uint32_t fits = firstWhere(1, bitsOf(1.0f), [vf](float freq) {
+            return model::inchFromFrequency(freq, vf).error == model::kNoError;
+        });
+        ASSERT_EQ(model::inchFromFrequency(singleOf(fits - 1), vf).error, model::kOverflow) << vf;
+        ASSERT_EQ(model::inchFromFrequency(singleOf(fits - 1), vf).failedCheck, model::Check::length) << vf;
+        addAround(patterns, fits, 3);
+        addAround(patterns, fits | 0x8000'0000u, 3);
+    }
+    Differences differences;
+    comparePatterns(patterns, differences);
+    expectNone(differences, "the overflow boundary of Length");
+}
+
+// A negative Length smaller than about 2^-54 feet: Length - Int(Length)
+// rounds to 1 in double, so Inches shows 12. The first frequency (largest
+// in size) where that stops, for each factor, and its neighbours.
+TEST(CoreVersusModel, AgreesWhereATinyNegativeLengthShowsTwelveInches) {
+    std::vector<std::uint32_t> patterns;
+    for (const float vf : velocityFactors()) {
+        if (vf == 0.0f) continue;  // Length is -0: 0 inches
+        const auto twelve = [vf](float freq) { return model::inchFromFrequency(freq, vf).texts[1] == "12"; };
+        // Negative patterns grow with the frequency's size.
+        const std::uint32_t first12 = firstWhere(bitsOf(-1.0f), bitsOf(-std::numeric_limits<float>::max()), twelve);
+        ASSERT_TRUE(twelve(singleOf(first12))) << vf;
+        ASSERT_FALSE(twelve(singleOf(first12 - 1))) << vf;
+        ASSERT_EQ(model::metricFromFrequency(singleOf(first12), vf).texts[0], "-1") << vf;
+        addAround(patterns, first12, 3);
+    }
+    Differences differences;
+    comparePatterns(patterns, differences);
+    expectNone(differences, "tiny negative lengths");
+}
+
+// Random texts for the frequency box: mostly numbers by the grammar, with
+// and without a decimal comma, blanks and exponents near the ends of the
+// single range; exact halfway points between two singles and texts just
+// either side of them; and junk from the characters people mistype.
+class TextMaker {
+public:
+    explicit TextMaker(std::mt19937::result_type start) : random_(start) {}
+
+    std::string next() {
+        switch (upTo(9)) {
+            case 0: case 1: return junk();
+            case 2: case 3: return nearHalfway();
+            default: return shapedNumber();
+        }
+    }
+
+private:
+    unsigned upTo(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n)(random_); }
+    bool oneIn(unsigned n) { return upTo(n - 1) == 0; }
+
+    std::string digits(unsigned most) {
+        std::string out;
+        for (unsigned n = upTo(most); n > 0; --n) out += static_cast<char>('0' + upTo(9));
+        return out;
+    }
+
+    std::string blanks() {
+        std::string out;
+        for (unsigned n = oneIn(3) ? upTo(3) : 0; n > 0; --n) out += oneIn(2) ? ' ' : '\t';
+        return out;
+    }
+
+    std::string shapedNumber() {
+        std::string text = blanks();
+        if (oneIn(3)) text += oneIn(2) ? '-' : '+';
+        text += digits(oneIn(5) ? 45 : 6);
+        if (!oneIn(3)) {
+            text += oneIn(2) ? '.' : ',';
+            text += digits(oneIn(5) ? 45 : 8);
+        }
+        if (oneIn(2)) {
+            text += oneIn(2) ? 'e' : 'E';
+            if (oneIn(2)) text += oneIn(2) ? '-' : '+';
+            // Around the ends of the single range most of the time.
+            const int exponent = oneIn(3) ? static_cast<int>(upTo(99)) : 36 + static_cast<int>(upTo(12));
+            text += (oneIn(4) ? "000" : "") + std::to_string(exponent);
+        }
+        return text + blanks();
+    }
+
+    // The exact decimal halfway between a single and the next one up: ties
+    // go to the even one. Then a text a hair above it, or a hair below.
+    std::string nearHalfway() {
+        std::uint32_t bits = static_cast<std::uint32_t>(random_()) & 0x7f7f'ffffu;
+        if (bits == 0x7f7f'ffffu) --bits;
+        const double half = (static_cast<double>(singleOf(bits)) + static_cast<double>(singleOf(bits + 1))) / 2;
+        char text[160];
+        std::snprintf(text, sizeof text, "%.120e", oneIn(2) ? -half : half);  // glibc writes the exact decimal
+        std::string exact = text;
+        const std::size_t e = exact.find('e');
+        std::string significand = exact.substr(0, e);
+        significand.erase(significand.find_last_not_of('0') + 1);
+        const std::string exponent = exact.substr(e);
+        switch (upTo(2)) {
+            case 0: return significand + exponent;
+            case 1: return significand + "000001" + exponent;
+            default: return significand.substr(0, significand.size() - 1) + exponent;
+        }
+    }
+
+    std::string junk() {
+        static constexpr std::string_view kCharacters = "0123456789+-.,eE \txX_a\xc2\xa0\x80";
+        std::string out;
+        for (unsigned n = upTo(10); n > 0; --n) out += kCharacters[upTo(static_cast<unsigned>(kCharacters.size()) - 1)];
+        return out;
+    }
+
+    std::mt19937 random_;
+};
+
+// glibc's printf writes a double's exact decimal.
+std::string exactDecimal(double x) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.150e", x);
+    return text;
+}
+
+TEST(CoreVersusModel, AgreesOnTheConversionsEdges) {
+    const double halfUlpAboveMax = std::ldexp((1 << 25) - 1, 103);  // FLT_MAX and half its ulp: ties to infinity
+    const double halfSmallest = std::ldexp(1.0, -150);             // ties to zero
+    const std::vector<std::string> texts{
+        "3.4028235e38", "3.4028236e38", "1e39", "-1e39", exactDecimal(halfUlpAboveMax),
+        exactDecimal(std::nextafter(halfUlpAboveMax, 0.0)), "-" + exactDecimal(std::nextafter(halfUlpAboveMax, 0.0)),
+        exactDecimal(halfSmallest), exactDecimal(std::nextafter(halfSmallest, 1.0)), "-" + exactDecimal(halfSmallest),
+        "1e-46", "1.4e-45", "0e999999999999999999999", "1e-999999999999999999999", "1e+999999999999999999999",
+        "137.500", "137,5", "145,", ",5", ".5", "5.", " \t-0\t ", "+0", "00000000000000000000137.5",
+        "", " ", ".", ",", "1.2.3", "1,2", "1.2,3", "1e", "e5", "1e+", "+-1", "1 2", "0x10", "inf", "nan", "1_000",
+        "1e5.5", "\xd9\xa1", "1\xc2\xa0", "--1", "1-"};
+    Differences differences;
+    for (const std::string& text : texts)
+        for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
+            compareConversion(text, mark, differences);
+    expectNone(differences, "the conversion's edge cases");
+}
+
+TEST(CoreVersusModel, AgreesOnRandomTexts) {
+    TextMaker texts(kStartValue);
+    Differences differences;
+    int numbers = 0;
+    for (int i = 0; i < 40'000; ++i) {
+        const std::string text = texts.next();
+        for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
+            compareConversion(text, mark, differences);
+        numbers += model::parseFrequency(text, true).ok;
+    }
+    expectNone(differences, "random texts");
+    // The sample must reach the conversion's arithmetic, not only its refusals.
+    EXPECT_GT(numbers, 20'000);
+}
+
+// The comparison must see each kind of fault: a run of the real core,
+// spoilt in one place, gives exactly one difference, naming that place.
+struct Spoilt {
+    const char* name;
+    float freq;
+    float vf;
+    bool metric;
+    std::function<void(CoreRun&)> spoil;
+    const char* named;  // the start of the difference's description
+};
+void PrintTo(const Spoilt& row, std::ostream* out) { *out << row.name; }
+
+class ComparisonSees : public testing::TestWithParam<Spoilt> {};
+
+TEST_P(ComparisonSees, TheOneSpoiltThing) {
+    const Spoilt& row = GetParam();
+    CoreRun run = row.metric ? runCoreMetric(row.freq, row.vf) : runCoreInch(row.freq, row.vf);
+    row.spoil(run);
+    Differences differences;
+    if (row.metric) compareMetric(run, model::metricFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
+    else compareInch(run, model::inchFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].what.rfind(row.named, 0), 0u) << differences[0].what;
+}
+
+const float kUntouched = singleOf(kUntouchedBits);
+void nextUp(float& x) { x = std::nextafter(x, std::numeric_limits<float>::infinity()); }
+
+INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
+    Spoilt{"LengthOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.state.Length); }, "Length: core"},
+    Spoilt{"InchesOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.state.Inches); }, "Inches: core"},
+    Spoilt{"FreqNegativeZero", 0.0f, 0.8f, false, [](CoreRun& r) { r.state.Freq = -0.0f; }, "Freq: core"},
+    // 0 / 0 with no coax: the model's Length is a NaN, and so is the marker.
+    Spoilt{"NaNLengthNeverStored", 0.0f, 0.0f, false, [](CoreRun& r) { r.state.Length = kUntouched; },
+           "Length: not stored"},
+    Spoilt{"FeetStoredAfterTheError", 5e-37f, 0.8f, false, [](CoreRun& r) { r.state.Feet = 0.0f; },
+           "Feet: stored"},
+    Spoilt{"MetricStoresInches", 137.5f, 0.66f, true, [](CoreRun& r) { r.state.Inches = 2.0f; }, "Inches: stored"},
+    Spoilt{"OtherErrorNumber", 0.0f, 0.66f, true, [](CoreRun& r) { r.error = 6; }, "error: core 6, model 11"},
+    Spoilt{"NotARuntimeError", 137.5f, 0.66f, true,
+           [](CoreRun& r) {
+               r.error = -1;
+               r.thrown = "bad_alloc";
+           },
+           "error: core not a run-time error"},
+    Spoilt{"CentimetresOneUlpOff", 137.5f, 0.66f, true,
+           [](CoreRun& r) { r.split.remainderCm = std::nextafter(r.split.remainderCm, 0.0); },
+           "centimetre remainder"},
+    Spoilt{"InchTextRoundedShort", 137.5f, 0.66f, false, [](CoreRun& r) { r.row.remainder = "2.1696"; },
+           "remainder text"},
+    Spoilt{"MetricUnitText", 137.5f, 0.66f, true, [](CoreRun& r) { r.row.wholeUnit = "metres"; }, "whole unit text"},
+    Spoilt{"CoaxChanged", 137.5f, 0.66f, false, [](CoreRun& r) { r.state.VF = 0.79f; }, "VF changed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qha::differential

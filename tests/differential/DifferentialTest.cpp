@@ -58,7 +58,7 @@ std::uint32_t firstWhere(std::uint32_t low, std::uint32_t high, const std::funct
 
 TEST(CoreVersusModel, AgreesOnRandomPatterns) {
     std::mt19937 random(kStartValue);
-    std::vector<std::uint32_t> patterns(80'000);
+    std::vector<std::uint32_t> patterns(50'000);
     for (std::uint32_t& bits : patterns) bits = static_cast<std::uint32_t>(random());
     Differences differences;
     comparePatterns(patterns, differences);

@@ -109,20 +109,37 @@ TEST(CoreVersusModel, AgreesWhereLengthOverflows) {
     expectNone(differences, "the overflow boundary of Length");
 }
 
-// A negative Length smaller than about 2^-54 feet: Length - Int(Length)
-// rounds to 1 in double, so Inches shows 12. The first frequency (largest
-// in size) where that stops, for each factor, and its neighbours.
-TEST(CoreVersusModel, AgreesWhereATinyNegativeLengthShowsTwelveInches) {
+// A negative Length a hair below zero: Length - Int(Length) is a hair below
+// 1 and rounds up to it. Inches is 12 once the single store rounds up (a
+// Length under about 4E-8 feet in size), the centimetre remainder 100 once
+// the double difference itself does (metres under 2^-54, about 5.6E-17).
+// For each factor, the first frequency (largest in size) of each, and its
+// neighbours.
+TEST(CoreVersusModel, AgreesWhereATinyNegativeLengthRoundsUpToAWholeFootOrMetre) {
+    const auto twelveInches = [](float vf) {
+        return [vf](float freq) {
+            const model::InchOutcome inch = model::inchFromFrequency(freq, vf);
+            return inch.feet == -1.0f && inch.inches == 12.0f;
+        };
+    };
+    const auto hundredCentimetres = [](float vf) {
+        return [vf](float freq) {
+            const model::MetricOutcome metric = model::metricFromFrequency(freq, vf);
+            return metric.wholeMetres == -1.0 && metric.remainderCm == 100.0;
+        };
+    };
     std::vector<std::uint32_t> patterns;
     for (const float vf : velocityFactors()) {
         if (vf == 0.0f) continue;  // Length is -0: 0 inches
-        const auto twelve = [vf](float freq) { return model::inchFromFrequency(freq, vf).texts[1] == "12"; };
-        // Negative patterns grow with the frequency's size.
-        const std::uint32_t first12 = firstWhere(bitsOf(-1.0f), bitsOf(-std::numeric_limits<float>::max()), twelve);
-        ASSERT_TRUE(twelve(singleOf(first12))) << vf;
-        ASSERT_FALSE(twelve(singleOf(first12 - 1))) << vf;
-        ASSERT_EQ(model::metricFromFrequency(singleOf(first12), vf).texts[0], "-1") << vf;
-        addAround(patterns, first12, 3);
+        for (const std::function<bool(float)>& roundsUp : {std::function<bool(float)>(twelveInches(vf)),
+                                                           std::function<bool(float)>(hundredCentimetres(vf))}) {
+            // Negative patterns grow with the frequency's size, and Length shrinks.
+            const std::uint32_t first =
+                firstWhere(bitsOf(-1.0f), bitsOf(-std::numeric_limits<float>::max()), roundsUp);
+            ASSERT_TRUE(roundsUp(singleOf(first))) << vf;
+            ASSERT_FALSE(roundsUp(singleOf(first - 1))) << vf;
+            addAround(patterns, first, 3);
+        }
     }
     Differences differences;
     comparePatterns(patterns, differences);

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QString>
 
 #include "Form.h"
@@ -22,6 +23,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
         if (!selectionModel()->hasSelection()) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
+
+    // A click that misses every row leaves the pick as it is (Qt would clear
+    // it, and the calculations would go on with a coax no longer shown);
+    // only a Ctrl+click on the picked row clears it.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (indexAt(event->position().toPoint()).isValid()) QListWidget::mousePressEvent(event);
     }
 };
 

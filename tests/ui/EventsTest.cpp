@@ -81,6 +81,18 @@ Action Pick(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 Action CtrlPick(int row) { return Pick(row, Qt::ControlModifier); }
 
+// A click in the list's empty space under its last row, scrolled to the end.
+Action ClickBelowRows() {
+    return {"click below the rows", [](Driver& d) {
+                QListWidget& list = d.List();
+                list.scrollToBottom();
+                const QRect last = list.visualItemRect(list.item(list.count() - 1));
+                const QPoint below(last.center().x(), last.bottom() + 3);
+                ASSERT_LT(below.y(), list.viewport()->height()) << "no room below the rows";
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, below);
+            }};
+}
+
 Action Press(const char* button) {
     return {std::string("press ") + button, [=](Driver& d) { QTest::mouseClick(&d.W(button), Qt::LeftButton); }};
 }
@@ -149,6 +161,7 @@ const Sequence kSequences[] = {
     {"CtrlClickClearsTheSelectionNotTheFactor", {Pick(1), CtrlPick(1)}, kStartRow, {}, "List1", kRg58Foam, -1.0f},
     {"AfterCtrlClickTheLastFactorStillCounts", {Pick(0), CtrlPick(0), Inch}, kRg58Inch, {}, "Command1", kRg58, -1.0f},
     {"APickShowsNothingUntilAPress", {Pick(0), Inch, Pick(3)}, kRg58Inch, {}, "List1", kRg8Foam, 3.0f},
+    {"AClickBelowTheRowsKeepsThePick", {Pick(1), ClickBelowRows()}, kStartRow, {}, "List1", kRg58Foam, 1.0f},
 
     // Bad input: reported, nothing shown changes, the program goes on.
     {"LettersAreATypeMismatch", {Pick(0), Frequency("abc"), Inch}, kStartRow, {kTypeMismatch}, "Text3", kRg58, 0.0f, 0.0f},

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <algorithm>
+
+namespace qha::monkey {
+
+// A one-line text box as the user edits it: its text, the cursor and the
+// other end of the selection (the same place when nothing is selected).
+// It holds at most 32767 UTF-16 units; whatever goes beyond is dropped.
+struct LineEditModel {
+    static constexpr int kMaxLength = 32767;
+
+    QString text;
+    int cursor = 0;
+    int anchor = 0;
+
+    bool HasSelection() const { return cursor != anchor; }
+    int SelectionStart() const { return HasSelection() ? std::min(cursor, anchor) : -1; }
+    int SelectionLength() const { return std::abs(cursor - anchor); }
+
+    void Deselect() { anchor = cursor; }
+    void MoveTo(int position) { cursor = anchor = position; }
+    void SelectAll() {
+        anchor = 0;
+        cursor = int(text.size());
+    }
+
+    // Typing or pasting: replaces the selection, then fills up to the limit.
+    void Insert(const QString& typed) {
+        RemoveSelection();
+        const QString kept = typed.left(kMaxLength - int(text.size()));
+        text.insert(cursor, kept);
+        MoveTo(cursor + int(kept.size()));
+    }
+
+    // Removes the selection, or the character before the cursor: both
+    // halves of a character beyond the basic plane.
+    void Backspace() {
+        if (HasSelection()) {
+            RemoveSelection();
+            return;
+        }
+        if (cursor == 0) return;
+        int from = cursor - 1;
+        if (from > 0 && text[from].isLowSurrogate() && text[from - 1].isHighSurrogate()) --from;
+        text.remove(from, cursor - from);
+        MoveTo(from);
+    }
+
+    // What a program's setText does: the text cut to the limit, the cursor at its end.
+    void Set(const QString& newText) {
+        text = newText.left(kMaxLength);
+        MoveTo(int(text.size()));
+    }
+
+private:
+    void RemoveSelection() {
+        if (!HasSelection()) return;
+        const int from = std::min(cursor, anchor);
+        text.remove(from, SelectionLength());
+        MoveTo(from);
+    }
+};
+
+}  // namespace qha::monkey

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +37,6 @@ const QColor kLeadRed(206, 28, 28);
 const QColor kSilver(204, 206, 212);
 const QColor kSilverEdge(118, 120, 128);
 const QColor kSilverShine(238, 240, 244);
-
-// One cable's jacket: dark outline, blue body, a thin shine along the top.
-void drawCable(QPainter& painter, const QPainterPath& path, const CableShade& shade) {
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(shade.outline, kCableWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    painter.drawPath(path);
-    painter.setPen(QPen(shade.jacket, kCableWidth - 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    painter.drawPath(path);
-    painter.setPen(QPen(shade.shine, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    painter.drawPath(path.translated(0, -1.2));
-}
 
 // A crimped plug on the cable end: a silver sleeve a little fatter than the
 // jacket, with a ring where the ferrule meets the body.
@@ -91,33 +81,41 @@ using Route = std::vector<RoutePoint>;
 // The coil: the pair's centre line is a helix round the mast, seen a little
 // along the axis so that each turn opens into a loop; the two cables lie
 // touching either side of it. The helix starts and ends on top of the mast.
+// 240 points a turn, for the tight loops under the mast; simplified() drops
+// the ones the pixels do not need.
 void appendCoil(Route& route, qreal side) {
     constexpr int kStepsPerTurn = 240;
     const int steps = kStepsPerTurn * kCoilTurns;
     const qreal sweep = 2 * std::numbers::pi * kCoilTurns;
-    const auto centre = [sweep](qreal angle) {
-        const qreal axial = kCoilStartX + (kCoilEndX - kCoilStartX) * angle / sweep;
-        const qreal depth = kCoilRadius * std::sin(angle);
-        return QPointF(axial + kCoilTilt * depth, kMidY - kCoilRadius * std::cos(angle));
-    };
+    const qreal pitch = (kCoilEndX - kCoilStartX) / sweep;  // along the axis per radian
     const qreal step = sweep / steps;
     for (int i = 0; i <= steps; ++i) {
         const qreal angle = step * i;
-        const QPointF along = centre(angle + step) - centre(angle - step);
-        const QPointF normal = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
-        route.push_back({centre(angle) + normal * (side * kCableWidth / 2), std::sin(angle) >= 0});
+        const qreal sine = std::sin(angle);
+        const qreal cosine = std::cos(angle);
+        const QPointF centre(kCoilStartX + pitch * angle + kCoilTilt * kCoilRadius * sine,
+                             kMidY - kCoilRadius * cosine);
+        const QPointF along(pitch + kCoilTilt * kCoilRadius * cosine, kCoilRadius * sine);
+        const QPointF normal = QPointF(-along.y(), along.x()) / std::sqrt(QPointF::dotProduct(along, along));
+        route.push_back({centre + normal * (side * kCableWidth / 2), sine >= 0});
     }
 }
 
 // From the straight run up onto the top of the mast, or back down from it:
-// an S-bend with level ends.
+// an S-bend with level ends, a cubic Bézier curve in 24 even steps of its
+// parameter.
 void appendBend(Route& route, QPointF from, QPointF to) {
-    QPainterPath bend(from);
     const qreal middleX = (from.x() + to.x()) / 2;
-    bend.cubicTo(QPointF(middleX, from.y()), QPointF(middleX, to.y()), to);
     constexpr int kSteps = 24;
-    for (int i = 1; i <= kSteps; ++i)
-        route.push_back({bend.pointAtPercent(qreal(i) / kSteps), true});
+    for (int i = 1; i < kSteps; ++i) {
+        const qreal t = qreal(i) / kSteps;
+        const qreal u = 1 - t;
+        const qreal fromLevel = u * u * (u + 3 * t);  // the start and the control point level with it
+        route.push_back({QPointF(u * u * u * from.x() + 3 * u * t * middleX + t * t * t * to.x(),
+                                 fromLevel * from.y() + (1 - fromLevel) * to.y()),
+                         true});
+    }
+    route.push_back({to, true});
 }
 
 // One cable from its left connector to its right one; side -1 is the upper
@@ -135,28 +133,240 @@ Route cableRoute(qreal side) {
     return route;
 }
 
-// Splits a route where it passes behind the mast and comes out again; each
-// piece starts where the one before ended, so they join without a gap.
-void splitRoute(const Route& route, QPainterPath& front, QPainterPath& back) {
+// A stretch of cable as the points its centre line passes through.
+using Polyline = std::vector<QPointF>;
+
+// A cable's route cut where it passes behind the mast and comes out again;
+// each piece starts where the one before ended, so they join without a gap.
+struct Pieces {
+    std::vector<Polyline> front;
+    std::vector<Polyline> back;
+};
+
+Pieces splitRoute(const Route& route) {
+    Pieces pieces;
     for (std::size_t i = 0; i < route.size(); ++i) {
-        QPainterPath& path = route[i].inFront ? front : back;
+        std::vector<Polyline>& side = route[i].inFront ? pieces.front : pieces.back;
         if (i == 0)
-            path.moveTo(route[i].at);
+            side.emplace_back();
         else if (route[i].inFront != route[i - 1].inFront)
-            path.moveTo(route[i - 1].at);
-        path.lineTo(route[i].at);
+            side.push_back({route[i - 1].at});
+        if (side.back().empty() || side.back().back() != route[i].at)
+            side.back().push_back(route[i].at);
     }
+    return pieces;
+}
+
+QPointF unit(QPointF v) {
+    return v / std::sqrt(QPointF::dotProduct(v, v));
+}
+
+// Drops the points of `line` that a chord between the points kept passes so
+// close to that no edge of the pen moves by more than about `tolerance`: how far
+// the centre line strays from the chord, plus how far the edges swing with
+// the change of direction. The first and last segment stay as they are:
+// the flat ends of a piece, where the cable goes behind the mast, stand
+// square to them.
+Polyline simplified(const Polyline& line, qreal tolerance) {
+    if (line.size() < 4)
+        return line;
+    constexpr qreal kHalfWidth = kCableWidth / 2;
+    std::vector<QPointF> heading(line.size() - 1);
+    for (std::size_t k = 0; k + 1 < line.size(); ++k)
+        heading[k] = unit(line[k + 1] - line[k]);
+    const auto fits = [&](std::size_t from, std::size_t to) {
+        const QPointF chord = line[to] - line[from];
+        if (chord.isNull())
+            return false;
+        const QPointF way = unit(chord);
+        for (std::size_t k = from; k < to; ++k) {
+            const QPointF off = line[k] - line[from];
+            const qreal away = std::abs(off.x() * way.y() - off.y() * way.x());
+            const qreal swing = kHalfWidth * (1 - QPointF::dotProduct(heading[k], way));
+            if (away + swing > tolerance)
+                return false;
+        }
+        return true;
+    };
+    const std::size_t last = line.size() - 1;
+    Polyline kept{line[0], line[1]};
+    for (std::size_t from = 1; from + 1 < last;) {
+        std::size_t to = from + 1;
+        while (to + 1 < last && fits(from, to + 1))
+            ++to;
+        kept.push_back(line[to]);
+        from = to;
+    }
+    kept.push_back(line[last]);
+    return kept;
+}
+
+// A piece of cable ready to be outlined: its points both ways round, with
+// the unit normal on the left of each segment, the side QStroker puts the
+// first edge of a stroke on; and the corners where it turns back on itself
+// by more than a right angle, at the cusps of the tight loops under the
+// mast.
+struct Centreline {
+    Polyline there;
+    Polyline back;
+    std::vector<QPointF> thereNormals;
+    std::vector<QPointF> backNormals;
+    Polyline sharpCorners;
+};
+
+Centreline centreline(Polyline points) {
+    Centreline line{points, Polyline(points.rbegin(), points.rend()), {}, {}, {}};
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const QPointF way = unit(points[k + 1] - points[k]);
+        line.thereNormals.emplace_back(way.y(), -way.x());
+        if (k > 0 && QPointF::dotProduct(line.thereNormals[k - 1], line.thereNormals[k]) < 0)
+            line.sharpCorners.push_back(points[k]);
+    }
+    for (auto normal = line.thereNormals.rbegin(); normal != line.thereNormals.rend(); ++normal)
+        line.backNormals.push_back(-*normal);
+    return line;
+}
+
+// One edge of the band a pen `halfWidth` either side of `line` covers, walked
+// from its first point to its last: round joins where the edge lies outside
+// a turn, as the pen's; inside a turn the edge goes straight to where the
+// two offset segments cross. QStroker goes back to the centre line there
+// instead, which covers nothing more but hands the rasterizer two more edges
+// at every point, each reaching across the band; where the segments do not
+// cross (the cusps of the tight loops under the mast) we do as it does.
+void appendEdge(QPolygonF& outline, const Polyline& line, const std::vector<QPointF>& normals, qreal halfWidth) {
+    constexpr qreal kArcStep = 0.15;  // radians per chord of a round join: a hundredth of a pixel off the arc
+    const qreal kArcStepCosine = std::cos(kArcStep);
+    QPointF at = line[0] + normals[0] * halfWidth;
+    outline << at;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        const QPointF corner = line[i];
+        const QPointF normal = normals[i - 1];
+        const QPointF nextNormal = normals[i];
+        const QPointF endOfThis = corner + normal * halfWidth;
+        const QPointF startOfNext = corner + nextNormal * halfWidth;
+        const qreal sine = normal.x() * nextNormal.y() - normal.y() * nextNormal.x();
+        const qreal cosine = QPointF::dotProduct(normal, nextNormal);
+        if (sine > 0) {
+            // Outside of a right turn: round the corner.
+            outline << endOfThis;
+            if (cosine < kArcStepCosine) {
+                const qreal turn = std::atan2(sine, cosine);
+                const int chords = int(std::ceil(turn / kArcStep));
+                for (int k = 1; k < chords; ++k) {
+                    const qreal c = std::cos(turn * k / chords);
+                    const qreal s = std::sin(turn * k / chords);
+                    const QPointF turned(normal.x() * c - normal.y() * s, normal.x() * s + normal.y() * c);
+                    outline << corner + turned * halfWidth;
+                }
+            }
+            outline << startOfNext;
+            at = startOfNext;
+            continue;
+        }
+        if (sine == 0 && cosine > 0) {
+            at = startOfNext;  // straight on, nothing to join
+            continue;
+        }
+        // Inside of a turn: where this offset segment meets the next, if it
+        // does so on both and ahead of where the edge has got to.
+        const QPointF thisWay = endOfThis - at;
+        const QPointF nextWay = line[i + 1] + nextNormal * halfWidth - startOfNext;
+        const QPointF gap = startOfNext - at;
+        const qreal det = thisWay.x() * nextWay.y() - thisWay.y() * nextWay.x();
+        const qreal t = det != 0 ? (gap.x() * nextWay.y() - gap.y() * nextWay.x()) / det : -1;
+        const qreal u = det != 0 ? (gap.x() * thisWay.y() - gap.y() * thisWay.x()) / det : -1;
+        if (t >= 0 && t <= 1 && u >= 0 && u <= 1) {
+            at += thisWay * t;
+            outline << at;
+        } else {
+            outline << endOfThis << corner << startOfNext;
+            at = startOfNext;
+        }
+    }
+    outline << line.back() + normals.back() * halfWidth;
+}
+
+// The region a pen of `width` with flat caps and round joins covers along
+// the line, as one closed polygon: one edge there, the other back.
+QPolygonF strokeOutline(const Centreline& line, qreal width) {
+    QPolygonF outline;
+    outline.reserve(int(line.there.size()) * 2 + 16);
+    appendEdge(outline, line.there, line.thereNormals, width / 2);
+    appendEdge(outline, line.back, line.backNormals, width / 2);
+    return outline;
+}
+
+// The whole round end of the pen, for a corner where the line turns back on
+// itself: the segments either side are too short there to cover what the
+// join on the outside of the turn leaves open. Wound the same way round as
+// the outlines, so that the winding fill adds it to them.
+QPolygonF penDisc(QPointF centre, qreal width) {
+    constexpr int kChords = 48;
+    QPolygonF disc;
+    disc.reserve(kChords);
+    for (int k = 0; k < kChords; ++k) {
+        const qreal angle = 2 * std::numbers::pi * k / kChords;
+        disc << centre + QPointF(std::cos(angle), std::sin(angle)) * (width / 2);
+    }
+    return disc;
+}
+
+// The pieces of both cables along one half turn of the coil (or one end of
+// the pair) lie side by side and touch, so they are filled at once, and where
+// they meet the edges are blended once, as in a single stroke. Half turns on
+// the same side of the mast lie apart, so filling each on its own changes no
+// pixel; but it spares Qt's antialiasing rasterizer, which works in bands of
+// scan lines and walks every edge it was given once for each band, so that
+// its work grows with the square of what it is given at once.
+using Group = std::vector<Centreline>;
+
+std::vector<Group> sideBySide(const std::vector<Polyline>& upper, const std::vector<Polyline>& lower, qreal tolerance) {
+    std::vector<Group> groups(std::max(upper.size(), lower.size()));
+    for (const std::vector<Polyline>* pieces : {&upper, &lower})
+        for (std::size_t n = 0; n < pieces->size(); ++n)
+            if ((*pieces)[n].size() >= 2)
+                groups[n].push_back(centreline(simplified((*pieces)[n], tolerance)));
+    return groups;
+}
+
+// What a pen of `width` would cover along a group, filled in one go.
+void fillStroke(QPainter& painter, const Group& group, qreal width, const QColor& colour, QPointF shift = {}) {
+    QPainterPath region;
+    region.setFillRule(Qt::WindingFill);
+    for (const Centreline& line : group) {
+        region.addPolygon(strokeOutline(line, width).translated(shift));
+        region.closeSubpath();
+        for (const QPointF corner : line.sharpCorners) {
+            region.addPolygon(penDisc(corner + shift, width));
+            region.closeSubpath();
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(region);
+}
+
+// The cables on one side of the mast: dark outline, blue jacket, a thin shine
+// along the top.
+void drawCable(QPainter& painter, const std::vector<Group>& groups, const CableShade& shade) {
+    for (const Group& group : groups)
+        fillStroke(painter, group, kCableWidth, shade.outline);
+    for (const Group& group : groups)
+        fillStroke(painter, group, kCableWidth - 2, shade.jacket);
+    for (const Group& group : groups)
+        fillStroke(painter, group, 1.2, shade.shine, QPointF(0, -1.2));
 }
 
 // Both pieces of coax, wound together into the balun towards the right: the
-// back half of every turn first, so the front half lies over it.
-void drawCables(QPainter& painter) {
-    QPainterPath front;
-    QPainterPath back;
-    for (const qreal side : {-1.0, 1.0})
-        splitRoute(cableRoute(side), front, back);
-    drawCable(painter, back, kBackShade);
-    drawCable(painter, front, kFrontShade);
+// back half of every turn first, so the front half lies over it. The pen's
+// edges follow the route to a fiftieth of a device pixel.
+void drawCables(QPainter& painter, qreal ratio) {
+    const Pieces upper = splitRoute(cableRoute(-1));
+    const Pieces lower = splitRoute(cableRoute(1));
+    const qreal tolerance = 0.02 / ratio;
+    drawCable(painter, sideBySide(upper.back, lower.back, tolerance), kBackShade);
+    drawCable(painter, sideBySide(upper.front, lower.front, tolerance), kFrontShade);
 }
 
 }  // namespace
@@ -170,7 +380,7 @@ QImage MatchingSectionDrawing(qreal devicePixelRatio) {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawCables(painter);
+    drawCables(painter, ratio);
     for (const qreal y : {kTopCableY, kBottomCableY}) {
         drawConnector(painter, kLeftConnectorX, y, true);
         drawConnector(painter, kRightConnectorX, y, false);

@@ -5,6 +5,7 @@
 #include <mpfr.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,16 +45,21 @@ void useWidestRange() {
 
 // MPFR keeps its exponent range and flags per thread (Debian builds it with
 // thread-local storage). Each entry point sets its own and hands the
-// caller's back on the way out.
+// caller's back on the way out, and the machine's floating-point exception
+// flags too: MPFR's own code raises some of them (invalid, when it compares
+// a NaN), which would mislead a caller that reads <cfenv> around a call.
 class CallerMpfrState {
 public:
     CallerMpfrState()
-        : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {}
+        : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {
+        std::fegetexceptflag(&fenv_, FE_ALL_EXCEPT);
+    }
     ~CallerMpfrState() {
         useWidestRange();  // so that both settings below are accepted in any order
         mpfr_set_emin(emin_);
         mpfr_set_emax(emax_);
         mpfr_flags_restore(flags_, MPFR_FLAGS_ALL);
+        std::fesetexceptflag(&fenv_, FE_ALL_EXCEPT);
     }
     CallerMpfrState(const CallerMpfrState&) = delete;
     CallerMpfrState& operator=(const CallerMpfrState&) = delete;
@@ -61,6 +67,7 @@ public:
 private:
     mpfr_exp_t emin_, emax_;
     mpfr_flags_t flags_;
+    std::fexcept_t fenv_;
 };
 
 // Per-thread MPFR variables, so a calculation allocates nothing for its

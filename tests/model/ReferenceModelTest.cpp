@@ -27,6 +27,10 @@
 #include <thread>
 #include <vector>
 
+// Under LeakSanitizer: glibc keeps the search path it builds from LOCPATH
+// (commaLocale below) for the life of the process, which LSan reports as a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace {
 
 using namespace qha::model;
@@ -647,6 +651,21 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
     EXPECT_EQ(metric.error, kOverflow);
     EXPECT_EQ(p.error, kOverflow);
     EXPECT_EQ(t, "1E+300");
+}
+
+TEST(MpfrState, MachineExceptionFlagsAreGivenBack) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_UNDERFLOW);
+    for (const float f : {kNaN, -kNaN, 0.0f, 5e-37f, 137.5f}) {
+        const InchOutcome inch = inchFromFrequency(f, 0.8f);
+        const MetricOutcome metric = metricFromFrequency(f, 0.0f);
+        EXPECT_EQ(inch.texts[2].empty(), inch.error != 0);
+        EXPECT_EQ(metric.texts[2].empty(), metric.error != 0);
+    }
+    EXPECT_EQ(parseFrequency("1e-99", false).value, 0.0f);
+    EXPECT_EQ(strR8(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_UNDERFLOW);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(MpfrState, ThreadsGetTheSameResults) {

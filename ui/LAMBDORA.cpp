@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LAMBDORA.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "LambdoraLayout.h"
@@ -18,7 +20,23 @@ using runtime::forms::ListBox;
 using runtime::forms::PictureBox;
 using runtime::forms::TextBox;
 
-LAMBDORA::LAMBDORA(calc::Module1& module1)
+namespace {
+
+// Painting the picture takes a few milliseconds of the start-up, about as
+// long as building all the controls after the first; QPainter on a QImage
+// may run on any thread. Painted at the ratio of the screen the window
+// opens on, so it stays sharp on a scaled screen.
+std::future<QImage> StartPaintingThePicture() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return std::async(std::launch::async, [ratio] { return MatchingSectionDrawing(ratio); });
+}
+
+}  // namespace
+
+LAMBDORA::LAMBDORA(calc::Module1& module1) : LAMBDORA(module1, StartPaintingThePicture()) {}
+
+LAMBDORA::LAMBDORA(calc::Module1& module1, std::future<QImage> picture)
     : Form(LambdoraForm(), LambdoraControls()),
       module1_(module1),
       Text3(ControlNamed<TextBox>("Text3")),
@@ -31,8 +49,7 @@ LAMBDORA::LAMBDORA(calc::Module1& module1)
       Text8(ControlNamed<TextBox>("Text8")),
       Picture1(ControlNamed<PictureBox>("Picture1")) {
     SetIcon(WindowIcon());
-    // Painted at the screen's pixel ratio, so it stays sharp on a scaled screen.
-    Picture1.SetPicture(MatchingSectionDrawing(Picture1.Widget().devicePixelRatioF()));
+    Picture1.SetPicture(picture.get());
 
     OnLoad([this] { Form_Load(); });
     List1.OnClick([this] { List1_Click(); });

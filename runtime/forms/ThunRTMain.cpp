@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "FontConfigurationWarmUp.h"
 #include "Form.h"
 
 namespace qha::runtime::forms {
@@ -14,7 +15,9 @@ int ThunRTMain(const ProjectHeader& header) {
     static std::string programName(header.applicationName);
     static char* argv[] = {programName.data(), nullptr};
     static int argc = 1;
+    FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.Wait();
     StartProject(header);
 
     const std::unique_ptr<Form> form = header.createStartupForm();

@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-#include "Project.h"
+#include "Form.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -25,8 +25,8 @@ MsgBoxPresenter& Presenter() {
 
 }  // namespace
 
-void MsgBox(QWidget* owner, std::string_view prompt, MsgBoxStyle style) {
-    Presenter()(MsgBoxCall{owner, AppTitle(), std::string(prompt), style});
+void MsgBox(const Form& owner, std::string_view prompt, MsgBoxStyle style) {
+    Presenter()(MsgBoxCall{&owner.Widget(), owner.ProjectName(), std::string(prompt), style});
 }
 
 MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter) {

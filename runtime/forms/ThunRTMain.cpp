@@ -10,7 +10,7 @@
 
 namespace qha::runtime::forms {
 
-int ThunRTMain(const ProjectHeader& header) {
+int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm) {
     // The program has no command line: Qt sees the program's name and nothing else.
     static std::string programName(header.applicationName);
     static char* argv[] = {programName.data(), nullptr};
@@ -20,7 +20,7 @@ int ThunRTMain(const ProjectHeader& header) {
     fonts.Wait();
     StartProject(header);
 
-    const std::unique_ptr<Form> form = header.createStartupForm();
+    const std::unique_ptr<Form> form = createStartupForm();
     form->Load();
     form->Show();
     return QApplication::exec();

@@ -5,13 +5,14 @@
 #include <QString>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 
 CommandButton::CommandButton(Form& form, QWidget& parent, const ControlProperties& properties)
     : Control(form, properties, new QPushButton(&parent), QPalette::Button, QPalette::ButtonText) {
     auto* button = static_cast<QPushButton*>(&Widget());
-    button->setText(QString::fromUtf8(properties.text.data(), qsizetype(properties.text.size())));
+    button->setText(ToQString(properties.text));
     button->setAutoDefault(false);
     button->setDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { form_.RaiseEvent(click_); });

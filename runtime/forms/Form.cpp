@@ -13,6 +13,7 @@
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "TextBox.h"
+#include "ToQString.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::runtime::forms {
@@ -27,8 +28,6 @@ std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlP
     }
     qFatal("control %.*s has no kind", int(properties.name.size()), properties.name.data());
 }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The run-time's standard report: "Run-time error '13':", an empty line, the description.
 void ReportRuntimeError(const Form& owner, const RuntimeError& error) {

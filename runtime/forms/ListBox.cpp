@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -50,7 +51,7 @@ ListBox::ListBox(Form& form, QWidget& parent, const ControlProperties& propertie
 void ListBox::Clear() { list_->clear(); }
 
 void ListBox::AddItem(std::string_view text) {
-    list_->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    list_->addItem(ToQString(text));
 }
 
 std::int16_t ListBox::ListIndex() const {

@@ -5,13 +5,9 @@
 #include <QString>
 
 #include "ClassicLook.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
-namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 void StartProject(const ProjectHeader& header) {
     QCoreApplication::setApplicationName(ToQString(header.applicationName));

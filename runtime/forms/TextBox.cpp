@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "ToQString.h"
+
 namespace qha::runtime::forms {
 namespace {
 
@@ -16,8 +18,6 @@ QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
     return new QLineEdit(&parent);
 }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "KnownResults.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
+#include "runtime/NumberToText.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::calc {
@@ -82,12 +83,38 @@ TEST(CalcInch, TinyNegativeLengthShowsTwelveInches) {
     EXPECT_EQ(CalcMetricFromFreq(state, -1.6236e22f).remainder, "100");
 }
 
-TEST(SplitMetres, CarriesTheDoublesOfTheMetricRow) {
-    const MetricLength split = SplitMetres(184.5f);
-    EXPECT_EQ(split.metres, 184.5 * 12 * 2.54 / 100);
-    EXPECT_EQ(split.wholeMetres, 56.0);
-    EXPECT_EQ(split.remainderCm, (184.5 * 12 * 2.54 / 100 - 56.0) * 100);
+// A length in feet as metres (a foot is 0.3048 m), split into whole metres,
+// rounded down below zero too, and the rest in centimetres; shown with 15
+// digits, as the metric row shows them. The split stays in double: with the
+// metres rounded to a single, the centimetres of 184.5 ft would show
+// 23.5599517822266.
+struct Split {
+    const char* name;
+    float lengthFeet;
+    const char* metres;
+    const char* wholeMetres;
+    const char* remainderCm;
+};
+void PrintTo(const Split& row, std::ostream* out) { *out << row.name; }
+
+class SplitMetresOf : public testing::TestWithParam<Split> {};
+
+TEST_P(SplitMetresOf, AreWholeMetresAndTheRestInCentimetres) {
+    const Split& row = GetParam();
+    const MetricLength split = SplitMetres(row.lengthFeet);
+    EXPECT_EQ(runtime::vbaStrR8(split.metres), row.metres);
+    EXPECT_EQ(runtime::vbaStrR8(split.wholeMetres), row.wholeMetres);
+    EXPECT_EQ(runtime::vbaStrR8(split.remainderCm), row.remainderCm);
+    // The two parts make up the length.
+    EXPECT_NEAR(split.wholeMetres + split.remainderCm / 100, split.metres, 1e-12 * std::fabs(split.metres));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SplitMetresOf, testing::Values(
+    Split{"OneFoot", 1.0f, "0.3048", "0", "30.48"},
+    Split{"ExactLengthKeepsTheDoublesLastDigit", 184.5f, "56.2356", "56", "23.5600000000005"},
+    Split{"BelowZeroRoundsDown", -1.0f, "-0.3048", "-1", "69.52"},
+    Split{"NoLength", 0.0f, "0", "0", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What the calculator holds after a calculation fails, against what it held.
 struct Failure {

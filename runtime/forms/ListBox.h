@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Control.h"
-#include "runtime/ListBox.h"
+#include "runtime/ItemList.h"
 
 class QItemSelection;
 class QListWidget;
@@ -17,7 +17,7 @@ namespace qha::runtime::forms {
 // changes the selection, by mouse or by arrow key; a Ctrl+click that clears
 // it is a Click too, with ListIndex -1. Tabbing into the list picks nothing.
 // A pick while the form's events are held is taken back.
-class ListBox final : public Control, public qha::runtime::ListBox {
+class ListBox final : public Control, public qha::runtime::ItemList {
 public:
     static constexpr ControlKind kKind = ControlKind::ListBox;
 

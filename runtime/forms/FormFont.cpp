@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 
 namespace qha::runtime::forms {
@@ -27,6 +28,7 @@ QFont ToQFont(const FormFont& font) {
 }
 
 std::optional<std::string> MissingFormFaces() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     QStringList missing;
     QString shownInstead;
     for (const Fallback fallback : {Fallback::Regular, Fallback::Narrow}) {
@@ -49,6 +51,10 @@ std::optional<std::string> MissingFormFaces() {
             (regularMissing ? QStringLiteral("the help text may be cut short and other texts may not fit their boxes")
                             : QStringLiteral("\"meters\" may not fit its box")))
         .toStdString();
+#else
+    // Windows and macOS have fonts of their own and no fonts-liberation to install.
+    return std::nullopt;
+#endif
 }
 
 }  // namespace qha::runtime::forms

@@ -31,7 +31,8 @@ QFont ToQFont(const FormFont& font);
 // The form's boxes are measured for Liberation Sans and its narrow cut
 // (or MS Sans Serif itself): where the font database gives another face, or
 // none, this says which is missing, from which package, and what will look
-// wrong. Nothing when the faces are there. Needs the application.
+// wrong. Nothing when the faces are there, and on Windows and macOS. Needs
+// the application.
 std::optional<std::string> MissingFormFaces();
 
 }  // namespace qha::runtime::forms

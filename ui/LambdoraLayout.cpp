@@ -18,6 +18,9 @@ constexpr std::optional<Colour> Default = kDefaultColour;
 
 constexpr FormFont Bold975{9.75, true};
 constexpr FormFont Bold825{8.25, true};
+// Every inch remainder without an exponent, seven digits and a point, is
+// 54 px wide in the free sans-serif, 44 px in its narrow cut; Text6 has 45.
+constexpr FormFont Bold975Narrow{9.75, true, Fallback::Narrow};
 constexpr FormFont Regular = kDefaultFont;
 // "meters" is wider than Text7 in the free sans-serif; its narrow cut fits.
 constexpr FormFont RegularNarrow{8.25, false, Fallback::Narrow};
@@ -44,7 +47,7 @@ constexpr std::array<ControlProperties, 12> kControls{{
     {5,  "List1",    ListBox,       2400, 3480, 1935,  780, "",                    Default, Orange,  Bold975,       Framed, "Coax type"},
     {6,  "Text4",    TextBox,        120, 3840, 2055,  375, "SELECT 50 OHM COAX",  Peach,   Red,     Bold825,       Bare,   "Coax caption"},
     {7,  "Text5",    TextBox,       2640, 4800,  615,  285, "00",                  Default, Red,     Bold975,       Framed, "Result whole number"},
-    {8,  "Text6",    TextBox,       4200, 4800,  735,  285, "00.0",                Default, Red,     Bold975,       Bare,   "Result remainder"},
+    {8,  "Text6",    TextBox,       4200, 4800,  735,  285, "00.0",                Default, Red,     Bold975Narrow, Bare,   "Result remainder"},
     {9,  "Picture1", PictureBox,     120, 2160, 4695, 1215, "",                    Default, Default, Regular,       Framed, "Matching section drawing"},
     {10, "Text7",    TextBox,       3480, 4800,  495,  255, "",                    Peach,   Default, RegularNarrow, Bare,   "Unit of whole number"},
     {11, "Text8",    TextBox,       5040, 4800,  615,  375, "",                    Peach,   Default, Regular,       Bare,   "Unit of remainder"},

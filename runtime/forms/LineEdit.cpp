@@ -45,7 +45,12 @@ QString LineEdit::ShownWithoutFocus() const { return cut_.isNull() ? text() : cu
 void LineEdit::focusInEvent(QFocusEvent* event) {
     editing_ = true;
     QLineEdit::focusInEvent(event);
-    update();
+    // Qt works out how far its line is scrolled only while it paints it, and
+    // measures a click against that. It last painted the line while the box
+    // had the focus before, maybe scrolled to its end; painting it now, with
+    // the cursor at the start, lets the click that gave the focus land on
+    // the character under the pointer.
+    repaint();
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event) {
@@ -54,24 +59,25 @@ void LineEdit::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::PopupFocusReason) return;  // its context menu: still copying or pasting here
     editing_ = false;
     // Qt keeps the cursor, and the line scrolled to it, when the focus
-    // leaves; the next click would land on that scrolled text, not on the
-    // start the box shows. A window that merely went inactive keeps its
-    // selection, as Qt keeps it.
+    // leaves. A window that merely went inactive keeps its selection, as Qt
+    // keeps it; the box shows its start all the same.
     if (reason != Qt::ActiveWindowFocusReason) setCursorPosition(0);
     update();
 }
 
 void LineEdit::paintEvent(QPaintEvent* event) {
-    // Qt's own painting always runs: it also works out the scrolling that
-    // the next click into the box is measured against.
-    QLineEdit::paintEvent(event);
-    if (editing_ || cut_.isNull()) return;
-
+    if (editing_ || cut_.isNull()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // As Qt paints the box, with the cut in place of the text and no cursor.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect area = TextArea();
     const QRect line = Line(area);
-    QPainter painter(this);
     painter.setClipRect(area);
-    painter.fillRect(QRect(area.left(), line.top(), area.width(), line.height()) & area, palette().base());
     painter.setPen(palette().text().color());
     const LaidOutLine shown(cut_, font());
     // Qt keeps the baseline where the font puts it whatever the line's own ascent.

@@ -2,6 +2,7 @@
 // LAMBDORA's events, driven as a user would with QTest's mouse and keys:
 // one row per sequence of actions, with what the window and the calculator
 // state must show afterwards.
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -61,6 +63,8 @@ struct Sequence {
     std::optional<float> vf = std::nullopt;
     std::optional<float> coaxIndex = std::nullopt;
     std::optional<float> freq = std::nullopt;
+    // Boxes drawn afterwards exactly as RememberTheRow saw them.
+    std::vector<const char*> looksAsRemembered = {};
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
@@ -70,6 +74,7 @@ public:
     QListWidget& List() { return As<QListWidget>("List1"); }
     QWidget* Focus() { return QApplication::focusWidget(); }
     MsgBoxRecorder boxes;
+    std::map<std::string, QImage> remembered;  // what a box was drawn as
 };
 
 Action Pick(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -120,6 +125,22 @@ Action TypeHere(const char* text) {
             [=](Driver& d) { QTest::keyClicks(d.Focus(), QString::fromUtf8(text)); }};
 }
 
+// A click in the middle of a box.
+Action ClickInto(const char* box) {
+    return {std::string("click into ") + box, [=](Driver& d) { QTest::mouseClick(&d.W(box), Qt::LeftButton); }};
+}
+
+Action SelectAllHere() {
+    return {"Ctrl+A", [](Driver& d) { QTest::keyClick(d.Focus(), Qt::Key_A, Qt::ControlModifier); }};
+}
+
+// Grabs the four result boxes as they are drawn now.
+Action RememberTheRow() {
+    return {"remember how the result row looks", [](Driver& d) {
+                for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) d.remembered[box] = d.W(box).grab().toImage();
+            }};
+}
+
 Action Key(Qt::Key key, int times = 1, const char* what = "key") {
     return {std::string(what) + " x" + std::to_string(times), [=](Driver& d) {
                 for (int i = 0; i < times; ++i) QTest::keyClick(d.Focus(), key);
@@ -130,9 +151,11 @@ Action Backtab(int times) { return Key(Qt::Key_Backtab, times, "Shift+Tab"); }
 Action Down(int times = 1) { return Key(Qt::Key_Down, times, "Down"); }
 Action Enter() { return Key(Qt::Key_Return, 1, "Enter"); }
 Action Escape() { return Key(Qt::Key_Escape, 1, "Escape"); }
+Action End() { return Key(Qt::Key_End, 1, "End"); }
 
 const Row kRg58Inch{"1", "2.169601", "feet", "inches"};
 const Row kRg58Metric{"0", "35.990786447525", "meters", "cm"};
+const std::vector<const char*> kResultRow{"Text5", "Text6", "Text7", "Text8"};
 constexpr float kRg58 = 0.66f;
 constexpr float kRg58Foam = 0.79f;
 constexpr float kRg8Foam = 0.8f;
@@ -208,6 +231,25 @@ const Sequence kSequences[] = {
     {.name = "EditingOtherBoxesChangesNoCalculation",
      .actions = {Pick(0), Type("Text1", "x"), Type("Text2", "9"), Type("Text5", "77"), Type("Text8", "yards"), Inch},
      .row = kRg58Inch, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
+
+    // A box that had the focus shows the start of its result again once the
+    // focus leaves, however it was scrolled meanwhile.
+    {.name = "ATabRoundLeavesTheInchRowAsShown", .actions = {Frequency("28.5"), Pick(3), Inch, RememberTheRow(), Tab(12)},
+     .row = {"6", "10.86316", "feet", "inches"}, .boxes = {}, .focus = "Command1", .looksAsRemembered = kResultRow},
+    {.name = "ATabRoundLeavesTheMetricRowAsShown", .actions = {Pick(0), Metric, RememberTheRow(), Tab(12)},
+     .row = kRg58Metric, .boxes = {}, .focus = "Command2", .looksAsRemembered = kResultRow},
+    {.name = "EndInTheRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Metric, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = kRg58Metric, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "SelectAllInTheRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Metric, RememberTheRow(), ClickInto("Text6"), SelectAllHere(), ClickInto("Text3")},
+     .row = kRg58Metric, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "EndInAnExponentRemainderThenAClickElsewhere",
+     .actions = {Frequency("137500000"), Pick(4), Inch, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = {"0", "1.610182E-05", "feet", "inches"}, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "EndInTheInchRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Inch, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = kRg58Inch, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
 };
 
 class EventSequence : public Driver, public ::testing::WithParamInterface<Sequence> {};
@@ -246,6 +288,10 @@ TEST_P(EventSequence, EndsAsExpected) {
         EXPECT_EQ(module1.Freq, *sequence.freq);
     }
     EXPECT_TRUE(form->Widget().isVisible());
+    for (const char* box : sequence.looksAsRemembered) {
+        ASSERT_TRUE(remembered.contains(box)) << box << " was never remembered";
+        EXPECT_TRUE(W(box).grab().toImage() == remembered[box]) << box << " is drawn otherwise than after the press";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, EventSequence, ::testing::ValuesIn(kSequences),

@@ -6,7 +6,7 @@
 The real program on a virtual X display, driven from outside as a new user
 would drive it, with xdotool's pointer and keys: INCH before any coax is
 picked, then a frequency typed, a coax picked and INCH pressed, then a typo
-reported and retyped. Writes screenshots into OUTDIR, closes the window as a
+reported and retyped, then METRIC and the focus tabbed once round the window. Writes screenshots into OUTDIR, closes the window as a
 window manager would and checks that the program ends with status 0.
 Exits 77 (skipped) only when xvfb-run is not installed."""
 
@@ -24,6 +24,7 @@ WHITE = (255, 255, 255)
 TEXT3 = (380, 185)
 LIST1_FIRST_ROW = (190, 240)
 COMMAND1 = (340, 252)
+COMMAND2 = (428, 252)
 RESULT_ROW = (176, 320, 377, 345)  # Text5 to Text8: left, top, right, bottom
 
 
@@ -110,6 +111,17 @@ def main():
         retyped = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
         check(crop(retyped, RESULT_ROW) != crop(inch, RESULT_ROW), "137.5 replaced abc and gave a new result")
+
+        print("METRIC, then Tab once round the window")
+        user.click(COMMAND2)
+        metric = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-metric.png"), *metric)
+        check(crop(metric, RESULT_ROW) != crop(retyped, RESULT_ROW), "METRIC replaced the result row")
+        xdotool("key", "--delay", "30", *["Tab"] * 12)
+        tabbed = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-tab-round.png"), *tabbed)
+        check(crop(tabbed, RESULT_ROW) == crop(metric, RESULT_ROW),
+              "after a Tab round the result row shows what it showed after METRIC")
 
         print("closing the window")
         xwindow.close_politely(dpy, form)

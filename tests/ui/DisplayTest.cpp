@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QStyle>
 #include <functional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "runtime/forms/CutToFit.h"
 #include "runtime/forms/LineEdit.h"
 #include "runtime/forms/ListBox.h"
+#include "runtime/forms/MsgBox.h"
 #include "runtime/forms/TextBox.h"
 
 namespace qha::test {
@@ -261,6 +265,40 @@ TEST_P(ListFocus, IsVisibleAndPicksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, ListFocus, ::testing::ValuesIn(kListFocus),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Qt's own window decorations on Wayland centre the title, in 14 px text,
+// over the whole width and show it only between the window's icon (35 px
+// from the left edge) and the three buttons (77 px from the right edge).
+// The frame adds 3 px on either side of the box.
+bool TitleShowsWholeInQtsDecorations(const QWidget& box) {
+    QFont font = box.font();
+    font.setPixelSize(14);
+    const double title = QFontMetricsF(font).horizontalAdvance(box.windowTitle());
+    const double frameWidth = box.width() + 2 * 3;
+    return frameWidth / 2 - title / 2 >= 35 && frameWidth / 2 + title / 2 <= frameWidth - 77;
+}
+
+TEST_F(LambdoraDisplay, TheMessageBoxIsWideEnoughForItsTitle) {
+    const runtime::forms::MsgBoxPresenter recorder = runtime::forms::SetMsgBoxPresenter({});  // the real one
+    const std::pair<const char*, runtime::forms::MsgBoxStyle> messages[] = {
+        {"Run-time error '6':\n\nOverflow", runtime::forms::MsgBoxStyle::Critical},  // the narrowest report
+        {"Select a 50 ohm coax from the list first.", runtime::forms::MsgBoxStyle::Information},
+    };
+    for (const auto& [prompt, style] : messages) {
+        bool inspected = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no modal message box";
+            inspected = true;
+            EXPECT_EQ(box->windowTitle(), "Project1");
+            EXPECT_TRUE(TitleShowsWholeInQtsDecorations(*box)) << "a box " << box->width() << " px wide cuts its title";
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        runtime::forms::MsgBox(&form->Widget(), prompt, style);
+        EXPECT_TRUE(inspected) << prompt;
+    }
+    runtime::forms::SetMsgBoxPresenter(recorder);
+}
 
 }  // namespace
 }  // namespace qha::test

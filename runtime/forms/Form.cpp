@@ -70,7 +70,7 @@ void Form::Show() { widget_->show(); }
 void Form::SetIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
 
 void Form::RaiseEvent(const EventHandler& handler) {
-    if (unloaded_ || !handler) return;
+    if (unloaded_ || !handler || EventsHeld()) return;
     try {
         handler();
     } catch (const RuntimeError& error) {
@@ -78,6 +78,8 @@ void Form::RaiseEvent(const EventHandler& handler) {
         if (resumeAfterError_) resumeAfterError_();
     }
 }
+
+bool Form::EventsHeld() const { return MessageBoxOpen(); }
 
 Control* Form::Find(std::string_view name) const {
     const auto found = std::ranges::find(controls_, name, &Control::Name);

@@ -52,7 +52,14 @@ public:
     // Runs one event's handler, one at a time on the UI thread. A run-time
     // error that leaves the handler is reported in the run-time's standard
     // message and the program goes on: the old run-time ended it here.
+    // Nothing runs while events are held.
     void RaiseEvent(const EventHandler& handler);
+
+    // While a message box of the program is open. The modal box keeps mouse
+    // and keys from the form, but an assistive technology can still press a
+    // button or pick a row through its accessibility interface; such a press
+    // or pick does nothing, then or afterwards.
+    bool EventsHeld() const;
 
 protected:
     void OnLoad(EventHandler handler) { load_ = std::move(handler); }

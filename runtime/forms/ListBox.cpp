@@ -73,7 +73,23 @@ ListBox::ListBox(Form& form, QWidget& parent, const ControlProperties& propertie
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only a change of the selection is a Click; a move of the current row alone is not.
     QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_,
-                     [this] { form_.RaiseEvent(click_); });
+                     [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                         if (form_.EventsHeld()) {
+                             TakeBack(selected, deselected);
+                         } else {
+                             form_.RaiseEvent(click_);
+                         }
+                     });
+}
+
+// A pick made behind a message box is undone, so the list never shows a
+// coax other than the one the calculations go on with.
+void ListBox::TakeBack(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (takingBack_) return;  // the undoing changes the selection too
+    takingBack_ = true;
+    list_->selectionModel()->select(selected, QItemSelectionModel::Deselect);
+    list_->selectionModel()->select(deselected, QItemSelectionModel::Select);
+    takingBack_ = false;
 }
 
 void ListBox::Clear() { list_->clear(); }

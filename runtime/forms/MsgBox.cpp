@@ -52,11 +52,22 @@ MsgBoxPresenter& Presenter() {
     return presenter;
 }
 
+int& OpenBoxes() {
+    static int open = 0;
+    return open;
+}
+
 }  // namespace
 
 void MsgBox(QWidget* owner, std::string_view prompt, MsgBoxStyle style) {
+    struct Open {
+        Open() { ++OpenBoxes(); }
+        ~Open() { --OpenBoxes(); }
+    } open;
     Presenter()(MsgBoxCall{owner, AppTitle(), std::string(prompt), style});
 }
+
+bool MessageBoxOpen() { return OpenBoxes() > 0; }
 
 MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter) {
     if (!presenter) presenter = ShowModalDialog;

@@ -27,6 +27,10 @@ using MsgBoxPresenter = std::function<void(const MsgBoxCall&)>;
 // returns once the user has pressed OK.
 void MsgBox(QWidget* owner, std::string_view prompt, MsgBoxStyle style);
 
+// Whether a message box of the program is open: from the moment MsgBox is
+// called until it returns, through the dialog or the presenter put in its place.
+bool MessageBoxOpen();
+
 // Puts `presenter` in place of the real modal dialog (tests and the monkey
 // use this to catch message boxes without one); an empty one restores the
 // dialog. Returns the presenter it replaced.

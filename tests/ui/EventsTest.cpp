@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// LAMBDORA's events, driven as a user would with QTest's mouse and keys:
-// one row per sequence of actions, with what the window and the calculator
-// state must show afterwards.
+// LAMBDORA's events, driven as a user would with QTest's mouse and keys, or
+// as a screen reader would through the accessibility interface: one row per
+// sequence of actions, with what the window and the calculator state must
+// show afterwards.
+#include <QAccessible>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <utility>
 
 #include "LambdoraFixture.h"
 
@@ -63,6 +66,7 @@ struct Sequence {
     std::optional<float> vf = std::nullopt;
     std::optional<float> coaxIndex = std::nullopt;
     std::optional<float> freq = std::nullopt;
+    std::optional<int> picked = std::nullopt;  // the row the list shows picked, -1 for none
     // Boxes drawn afterwards exactly as RememberTheRow saw them.
     std::vector<const char*> looksAsRemembered = {};
 };
@@ -103,6 +107,70 @@ Action Press(const char* button) {
 }
 const Action Inch = Press("Command1");
 const Action Metric = Press("Command2");
+
+// The accessibility interface is how screen readers and test robots act on
+// the window: a modal message box keeps mouse and keys from the form, not it.
+QAccessibleInterface* Accessible(QWidget& widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (!accessible) ADD_FAILURE() << "no accessible interface for " << widget.objectName().toStdString();
+    return accessible;
+}
+
+// The button's press action: it shows the button down and clicks it 100 ms later.
+Action AccessiblePress(const char* button) {
+    return {std::string("accessible press of ") + button, [=](Driver& d) {
+                QAccessibleInterface* accessible = Accessible(d.W(button));
+                ASSERT_TRUE(accessible && accessible->actionInterface());
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }};
+}
+const Action AccessibleInch = AccessiblePress("Command1");
+const Action AccessibleMetric = AccessiblePress("Command2");
+
+// A list row's toggle action: picks the row, or lets it go.
+Action AccessibleToggle(int row) {
+    return {"accessible toggle of row " + std::to_string(row), [=](Driver& d) {
+                QAccessibleInterface* list = Accessible(d.List());
+                ASSERT_TRUE(list && list->tableInterface());
+                QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+                ASSERT_TRUE(cell && cell->actionInterface());
+                cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }};
+}
+
+// A new frequency through the box's editable text, with no key pressed.
+Action AccessibleFrequency(const char* text) {
+    return {std::string("accessible text \"") + text + "\" into Text3", [=](Driver& d) {
+                QAccessibleInterface* box = Accessible(d.W("Text3"));
+                ASSERT_TRUE(box && box->editableTextInterface() && box->textInterface());
+                box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(),
+                                                          QString::fromUtf8(text));
+            }};
+}
+
+// Every press action still pending has clicked by then.
+Action LetPressesLand() {
+    return {"wait for pending presses", [](Driver&) { QTest::qWait(300); }};
+}
+
+// Runs `opens`, which opens a message box, and `behind` while that first box is open.
+Action BehindTheMessage(Action opens, std::vector<Action> behind) {
+    std::string what = opens.what + ", and behind its message:";
+    for (const Action& action : behind) what += " " + action.what + ";";
+    return {what, [=](Driver& d) {
+                bool ran = false;
+                d.boxes.WhileOpen([&] {
+                    if (std::exchange(ran, true)) return;
+                    for (const Action& action : behind) {
+                        SCOPED_TRACE(action.what);
+                        action.run(d);
+                    }
+                });
+                opens.run(d);
+                d.boxes.WhileOpen(nullptr);
+                EXPECT_TRUE(ran) << "no message box opened";
+            }};
+}
 
 // Clicks into a box, selects what is there and types over it.
 Action Type(const char* box, const char* text) {
@@ -223,6 +291,39 @@ const Sequence kSequences[] = {
     {.name = "ACommaIsNoDecimalMarkInTheCLocale", .actions = {Pick(0), Frequency("145,5"), Inch},
      .row = kStartRow, .boxes = {kTypeMismatch}, .focus = "Text3"},
 
+    // While a message box is open nothing of the form runs, by any route,
+    // then or once it is closed: the modal box stops mouse and keys, the form
+    // stops presses and picks through the accessibility interface.
+    {.name = "PressesBehindTheNoCoaxMessageOpenNoOther",
+     .actions = {BehindTheMessage(Inch, {AccessibleInch, LetPressesLand(), AccessibleInch, LetPressesLand(),
+                                         AccessibleMetric, LetPressesLand()})},
+     .row = kStartRow, .boxes = {kNoCoax}, .focus = "List1", .vf = 0.0f, .freq = 0.0f, .picked = -1},
+    {.name = "APressBehindTheMessageDoesNotRunOnceItIsClosed",
+     .actions = {BehindTheMessage(Inch, {AccessibleInch}), LetPressesLand()},
+     .row = kStartRow, .boxes = {kNoCoax}, .focus = "List1", .vf = 0.0f, .freq = 0.0f, .picked = -1},
+    {.name = "AFrequencyChangedBehindTheReportChangesNoResult",
+     .actions = {Pick(0), Inch, Frequency("abc"),
+                 BehindTheMessage(Metric, {AccessibleFrequency("145"), AccessibleMetric, LetPressesLand()})},
+     .row = kRg58Inch, .boxes = {kTypeMismatch}, .focus = "Text3", .vf = kRg58, .freq = 137.5f, .picked = 0},
+    {.name = "AFrequencyChangedBehindTheReportCalculatesNothingAfterwards",
+     .actions = {Pick(0), Frequency("abc"), BehindTheMessage(Inch, {AccessibleFrequency("137.5"), AccessibleInch}),
+                 LetPressesLand()},
+     .row = kStartRow, .boxes = {kTypeMismatch}, .focus = "Text3", .vf = kRg58, .freq = 0.0f, .picked = 0},
+    {.name = "APickBehindTheNoCoaxMessageIsTakenBack",
+     .actions = {BehindTheMessage(Inch, {AccessibleToggle(0), AccessibleInch, LetPressesLand()}), LetPressesLand()},
+     .row = kStartRow, .boxes = {kNoCoax}, .focus = "List1", .vf = 0.0f, .coaxIndex = 0.0f, .picked = -1},
+    {.name = "AnotherPickBehindTheReportIsTakenBack",
+     .actions = {Pick(1), Frequency("abc"), BehindTheMessage(Inch, {AccessibleToggle(3)}), LetPressesLand()},
+     .row = kStartRow, .boxes = {kTypeMismatch}, .focus = "Text3", .vf = kRg58Foam, .coaxIndex = 1.0f, .picked = 1},
+    {.name = "OnceTheMessageIsClosedTheSameRouteWorks",
+     .actions = {BehindTheMessage(Inch, {AccessibleInch}), LetPressesLand(), AccessibleToggle(0), AccessibleInch,
+                 LetPressesLand()},
+     .row = kRg58Inch, .boxes = {kNoCoax}, .focus = "List1", .vf = kRg58, .freq = 137.5f, .picked = 0},
+    {.name = "OnceTheReportIsClosedAMouseClickWorks",
+     .actions = {Pick(0), Frequency("abc"), BehindTheMessage(Inch, {AccessibleInch}), LetPressesLand(),
+                 TypeHere("137.5"), Inch},
+     .row = kRg58Inch, .boxes = {kTypeMismatch}, .focus = "Command1", .vf = kRg58, .freq = 137.5f, .picked = 0},
+
     // Only the buttons calculate.
     {.name = "TypingAndEnterCalculateNothing", .actions = {Pick(0), Frequency("145"), Enter(), Escape()},
      .row = kStartRow, .boxes = {}, .focus = "Text3", .vf = kRg58, .coaxIndex = 0.0f, .freq = 0.0f},
@@ -286,6 +387,11 @@ TEST_P(EventSequence, EndsAsExpected) {
     }
     if (sequence.freq) {
         EXPECT_EQ(module1.Freq, *sequence.freq);
+    }
+    if (sequence.picked) {
+        const QModelIndexList picked = List().selectionModel()->selectedIndexes();
+        EXPECT_EQ(picked.isEmpty() ? -1 : picked.front().row(), *sequence.picked);
+        EXPECT_LE(picked.size(), 1);
     }
     EXPECT_TRUE(form->Widget().isVisible());
     for (const char* box : sequence.looksAsRemembered) {
@@ -377,6 +483,54 @@ TEST_F(LambdoraEvents, TheReportIsAModalCriticalBoxWithOneOk) {
     EXPECT_EQ(FocusName(), "Text3");
     EXPECT_EQ(As<QLineEdit>("Text3").selectedText(), "abc");
     EXPECT_EQ(As<QLineEdit>("Text5").text(), "00");
+}
+
+int OpenMessageBoxes() {
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) open += qobject_cast<QMessageBox*>(window) && window->isVisible();
+    return open;
+}
+
+// The real modal dialog runs an event loop of its own: presses through the
+// accessibility interface click while it is open, and one pending as it
+// closes clicks after. Neither runs a handler.
+TEST_F(LambdoraEvents, PressesBehindTheRealDialogRunNothing) {
+    const runtime::forms::MsgBoxPresenter recorder = runtime::forms::SetMsgBoxPresenter({});  // the real one
+    // Should a press open a dialog after all, close it, so that the test ends.
+    int closedByWatchdog = 0;
+    QTimer watchdog;
+    watchdog.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                box->done(QMessageBox::Ok);
+                ++closedByWatchdog;
+            }
+        }
+    });
+    watchdog.start(3000);
+
+    int openBehind = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no modal message box";
+        for (const Action& press : {AccessibleInch, AccessibleMetric, AccessibleInch}) {
+            press.run(*this);
+            QTest::qWait(200);
+        }
+        openBehind = OpenMessageBoxes();
+        AccessibleMetric.run(*this);  // still pending when the box closes
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
+    Inch.run(*this);
+    QTest::qWait(300);
+    watchdog.stop();
+    runtime::forms::SetMsgBoxPresenter(recorder);
+
+    EXPECT_EQ(openBehind, 1);
+    EXPECT_EQ(OpenMessageBoxes(), 0);
+    EXPECT_EQ(closedByWatchdog, 0);
+    EXPECT_EQ(As<QLineEdit>("Text5").text(), "00");
+    EXPECT_EQ(module1.VF, 0.0f);
 }
 
 }  // namespace

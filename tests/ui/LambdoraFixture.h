@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,21 +17,26 @@
 namespace qha::test {
 
 // Catches every message box of the program through the run-time's seam, in
-// place of a modal dialog, for as long as it lives.
+// place of a modal dialog, for as long as it lives. What WhileOpen gives runs
+// while a box is open, as a user or an assistive technology would act behind it.
 class MsgBoxRecorder {
 public:
     MsgBoxRecorder()
-        : previous_(runtime::forms::SetMsgBoxPresenter(
-              [this](const runtime::forms::MsgBoxCall& call) { calls_.push_back(call); })) {}
+        : previous_(runtime::forms::SetMsgBoxPresenter([this](const runtime::forms::MsgBoxCall& call) {
+              calls_.push_back(call);
+              if (whileOpen_) whileOpen_();
+          })) {}
     ~MsgBoxRecorder() { runtime::forms::SetMsgBoxPresenter(std::move(previous_)); }
     MsgBoxRecorder(const MsgBoxRecorder&) = delete;
     MsgBoxRecorder& operator=(const MsgBoxRecorder&) = delete;
 
     const std::vector<runtime::forms::MsgBoxCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
+    void WhileOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
 private:
     std::vector<runtime::forms::MsgBoxCall> calls_;
+    std::function<void()> whileOpen_;
     runtime::forms::MsgBoxPresenter previous_;
 };
 

@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 
 CommandButton::CommandButton(Form& form, QWidget& parent, const ControlProperties& properties)
     : Control(form, properties, new QPushButton(&parent), QPalette::Button, QPalette::ButtonText) {
     auto* button = static_cast<QPushButton*>(&Widget());
-    button->setText(QString::fromUtf8(properties.text.data(), qsizetype(properties.text.size())));
+    button->setText(ToQString(properties.text));
     button->setAutoDefault(false);
     button->setDefault(false);
     // A press through the accessibility interface shows the button down and

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -95,7 +96,7 @@ void ListBox::TakeBack(const QItemSelection& selected, const QItemSelection& des
 void ListBox::Clear() { list_->clear(); }
 
 void ListBox::AddItem(std::string_view text) {
-    list_->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    list_->addItem(ToQString(text));
 }
 
 std::int16_t ListBox::ListIndex() const {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Project.h"
+#include "Form.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -59,12 +59,12 @@ int& OpenBoxes() {
 
 }  // namespace
 
-void MsgBox(QWidget* owner, std::string_view prompt, MsgBoxStyle style) {
+void MsgBox(const Form& owner, std::string_view prompt, MsgBoxStyle style) {
     struct Open {
         Open() { ++OpenBoxes(); }
         ~Open() { --OpenBoxes(); }
     } open;
-    Presenter()(MsgBoxCall{owner, AppTitle(), std::string(prompt), style});
+    Presenter()(MsgBoxCall{&owner.Widget(), owner.ProjectName(), std::string(prompt), style});
 }
 
 bool MessageBoxOpen() { return OpenBoxes() > 0; }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "LineEdit.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -18,8 +19,6 @@ QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
     return new LineEdit(&parent);
 }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 
 namespace qha::runtime::forms {
 
-int ThunRTMain(const ProjectHeader& header) {
+int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm) {
     // The program has no command line: Qt sees the program's name and nothing else.
     static std::string programName(header.applicationName);
     static char* argv[] = {programName.data(), nullptr};
@@ -31,7 +31,7 @@ int ThunRTMain(const ProjectHeader& header) {
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());
 
-    const std::unique_ptr<Form> form = header.createStartupForm();
+    const std::unique_ptr<Form> form = createStartupForm();
     form->Load();
     form->Show();
     return QApplication::exec();

@@ -294,7 +294,7 @@ TEST_F(LambdoraDisplay, TheMessageBoxIsWideEnoughForItsTitle) {
             EXPECT_TRUE(TitleShowsWholeInQtsDecorations(*box)) << "a box " << box->width() << " px wide cuts its title";
             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         });
-        runtime::forms::MsgBox(&form->Widget(), prompt, style);
+        runtime::forms::MsgBox(*form, prompt, style);
         EXPECT_TRUE(inspected) << prompt;
     }
     runtime::forms::SetMsgBoxPresenter(recorder);

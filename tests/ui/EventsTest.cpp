@@ -19,6 +19,7 @@
 #include <ostream>
 #include <utility>
 
+#include "KnownResults.h"
 #include "LambdoraFixture.h"
 
 namespace qha::test {
@@ -77,6 +78,10 @@ class Driver : public LambdoraFixture {
 public:
     QListWidget& List() { return As<QListWidget>("List1"); }
     QWidget* Focus() { return QApplication::focusWidget(); }
+    Row Shown() {
+        return {As<QLineEdit>("Text5").text().toStdString(), As<QLineEdit>("Text6").text().toStdString(),
+                As<QLineEdit>("Text7").text().toStdString(), As<QLineEdit>("Text8").text().toStdString()};
+    }
     MsgBoxRecorder boxes;
     std::map<std::string, QImage> remembered;  // what a box was drawn as
 };
@@ -173,19 +178,19 @@ Action BehindTheMessage(Action opens, std::vector<Action> behind) {
 }
 
 // Clicks into a box, selects what is there and types over it.
-Action Type(const char* box, const char* text) {
-    return {std::string("type \"") + text + "\" into " + box, [=](Driver& d) {
+Action Type(const char* box, std::string text) {
+    return {"type \"" + text + "\" into " + box, [=](Driver& d) {
                 QWidget& widget = d.W(box);
                 QTest::mouseClick(&widget, Qt::LeftButton);
                 QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
-                if (*text) {
-                    QTest::keyClicks(&widget, QString::fromUtf8(text));
+                if (!text.empty()) {
+                    QTest::keyClicks(&widget, QString::fromStdString(text));
                 } else {
                     QTest::keyClick(&widget, Qt::Key_Delete);
                 }
             }};
 }
-Action Frequency(const char* text) { return Type("Text3", text); }
+Action Frequency(std::string text) { return Type("Text3", std::move(text)); }
 
 // Types where the focus is, over whatever is selected there.
 Action TypeHere(const char* text) {
@@ -221,10 +226,17 @@ Action Enter() { return Key(Qt::Key_Return, 1, "Enter"); }
 Action Escape() { return Key(Qt::Key_Escape, 1, "Escape"); }
 Action End() { return Key(Qt::Key_End, 1, "End"); }
 
-const Row kRg58Inch{"1", "2.169601", "feet", "inches"};
-const Row kRg58Metric{"0", "35.990786447525", "meters", "cm"};
+Row InchRow(const known::KnownResult& known) {
+    return {std::string(known.inch[0]), std::string(known.inch[1]), "feet", "inches"};
+}
+Row MetricRow(const known::KnownResult& known) {
+    return {std::string(known.metric[0]), std::string(known.metric[1]), "meters", "cm"};
+}
+
+const Row kRg58Inch = InchRow(known::kWeatherSatelliteRg58);
+const Row kRg58Metric = MetricRow(known::kWeatherSatelliteRg58);
 const std::vector<const char*> kResultRow{"Text5", "Text6", "Text7", "Text8"};
-constexpr float kRg58 = 0.66f;
+constexpr float kRg58 = known::kWeatherSatelliteRg58.velocityFactor;
 constexpr float kRg58Foam = 0.79f;
 constexpr float kRg8Foam = 0.8f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -241,22 +253,6 @@ const Sequence kSequences[] = {
      .row = kRg58Inch, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
     {.name = "Rg58InchThenMetricReplacesAllFour", .actions = {Pick(0), Inch, Metric},
      .row = kRg58Metric, .boxes = {}, .focus = "Command2", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
-    {.name = "Rg8GivesTheSameAsRg58", .actions = {Pick(2), Inch},
-     .row = kRg58Inch, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 2.0f},
-    {.name = "Foam145Inch", .actions = {Frequency("145"), Pick(1), Inch},
-     .row = {"1", "4.083311", "feet", "inches"}, .boxes = {}, .focus = "Command1", .vf = kRg58Foam},
-    {.name = "Foam145Metric", .actions = {Frequency("145"), Pick(1), Metric},
-     .row = {"0", "40.8516089344025", "meters", "cm"}, .boxes = {}, .focus = "Command2"},
-    {.name = "Mini435", .actions = {Frequency("435"), Pick(4), Inch},
-     .row = {"0", "5.089655", "feet", "inches"}, .boxes = {}, .focus = "Command1"},
-    {.name = "Mini1MHzIsExact", .actions = {Frequency("1"), Pick(4), Inch},
-     .row = {"184", "6", "feet", "inches"}, .boxes = {}, .focus = "Command1"},
-    {.name = "NegativeFrequencyRoundsDown", .actions = {Frequency("-145"), Pick(0), Inch},
-     .row = {"-2", "10.56331", "feet", "inches"}, .boxes = {}, .focus = "Command1"},
-    {.name = "NegativeFrequencyMetric", .actions = {Frequency("-145"), Pick(0), Metric},
-     .row = {"-1", "65.8708077716827", "meters", "cm"}, .boxes = {}, .focus = "Command2"},
-    {.name = "TinyFrequencyHugeLength", .actions = {Frequency("1E-30"), Pick(0), Inch},
-     .row = {"1.6236E+32", "0", "feet", "inches"}, .boxes = {}, .focus = "Command1"},
 
     // The list: a Click on every change of selection, and only then.
     {.name = "FirstDownAfterTabbingInPicksTheFirstRow", .actions = {Tab(3), Down(), Inch},
@@ -362,9 +358,7 @@ TEST_P(EventSequence, EndsAsExpected) {
         action.run(*this);
     }
 
-    const Row shown{As<QLineEdit>("Text5").text().toStdString(), As<QLineEdit>("Text6").text().toStdString(),
-                    As<QLineEdit>("Text7").text().toStdString(), As<QLineEdit>("Text8").text().toStdString()};
-    EXPECT_EQ(shown, sequence.row);
+    EXPECT_EQ(Shown(), sequence.row);
 
     std::vector<Box> seen;
     for (const auto& call : boxes.calls()) {
@@ -401,6 +395,29 @@ TEST_P(EventSequence, EndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, EventSequence, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each known result as a user gets it: type the frequency, pick the coax,
+// press INCH, then METRIC.
+class KnownResultShown : public Driver, public ::testing::WithParamInterface<known::KnownResult> {};
+
+TEST_P(KnownResultShown, AfterInchAndAfterMetric) {
+    const known::KnownResult& known = GetParam();
+    for (const Action& action : {Frequency(std::string(known.frequency)), Pick(known.coax), Inch}) {
+        SCOPED_TRACE(action.what);
+        action.run(*this);
+    }
+    EXPECT_EQ(Shown(), InchRow(known));
+    EXPECT_EQ(FocusName(), "Command1");
+    Metric.run(*this);
+    EXPECT_EQ(Shown(), MetricRow(known));
+    EXPECT_EQ(FocusName(), "Command2");
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(module1.VF, known.velocityFactor);
+    EXPECT_EQ(module1.CoaxIndex, static_cast<float>(known.coax));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, KnownResultShown, ::testing::ValuesIn(known::kKnownResults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using LambdoraEvents = Driver;

@@ -195,11 +195,25 @@ TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
     EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>("Text1").Text(), expected);
 }
 
-TEST_F(LambdoraLayout, HelpBoxHasNoScrollBars) {
+// The help box never shows a scroll bar: a text taller than the box is cut
+// at its bottom edge, and a line wider than the box wraps at its width.
+TEST_F(LambdoraLayout, HelpBoxShowsNoScrollBarsEvenForATextThatDoesNotFit) {
+    std::string tooTall;
+    for (int i = 0; i < 4; ++i) tooTall += ui::kHelpText;
+    std::string tooWide;
+    for (int i = 0; i < 40; ++i) tooWide += "coax ";
+    form->ControlNamed<runtime::forms::TextBox>("Text1").SetText(tooWide + "\r\n" + tooTall);
     auto& help = As<QPlainTextEdit>("Text1");
-    EXPECT_EQ(help.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    help.repaint();
+
+    // A plain-text box's document counts its height in lines.
+    const qreal textHeight = help.document()->size().height() * QFontMetrics(help.font()).lineSpacing();
+    ASSERT_GT(textHeight, help.viewport()->height()) << "the text fits after all";
+    EXPECT_FALSE(help.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(help.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(help.viewport()->width(), help.contentsRect().width()) << "room kept for a scroll bar";
+    EXPECT_GT(help.document()->firstBlock().layout()->lineCount(), 1) << "the wide line does not wrap";
+    EXPECT_EQ(help.horizontalScrollBar()->maximum(), 0) << "the wide line scrolls";
 }
 
 TEST_F(LambdoraLayout, EveryHelpLineShowsWholeInsideTheBox) {

@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QString>
 
 #include "Form.h"
@@ -31,6 +33,33 @@ protected:
     // only a Ctrl+click on the picked row clears it.
     void mousePressEvent(QMouseEvent* event) override {
         if (indexAt(event->position().toPoint()).isValid()) QListWidget::mousePressEvent(event);
+    }
+
+    // With the focus the list draws the run-time's dotted focus rectangle
+    // round the row the keys act on: the current row, or, while nothing is
+    // picked, the first row, which the first arrow key picks. It selects
+    // nothing. Where that row is scrolled out of sight, round the rows in
+    // sight. Qt's own style shows the focus only after a key moved it and
+    // not on the picked row, so Tab or a message handing the focus to the
+    // list would change no pixel.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!hasFocus() || count() == 0) return;
+        const QModelIndex row = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+        QRect rectangle = visualRect(row);
+        if (!viewport()->rect().contains(rectangle)) rectangle = viewport()->rect();
+        const bool picked = selectionModel()->isSelected(row) && rectangle == visualRect(row);
+        QPainter painter(viewport());
+        QPen dotted(palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText), 1);
+        dotted.setDashPattern({1, 1});
+        painter.setPen(dotted);
+        painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
+    }
+
+    // A rectangle round the rows in sight would scroll along with them.
+    void scrollContentsBy(int dx, int dy) override {
+        QListWidget::scrollContentsBy(dx, dy);
+        if (hasFocus()) viewport()->update();
     }
 };
 

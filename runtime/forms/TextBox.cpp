@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "LineEdit.h"
 #include "ToQString.h"
 
 namespace qha::runtime::forms {
@@ -16,7 +17,7 @@ constexpr int kMultiLineMargin = 2;
 
 QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
-    return new QLineEdit(&parent);
+    return new LineEdit(&parent);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 The real program on a virtual X display, driven from outside as a new user
 would drive it, with xdotool's pointer and keys: INCH before any coax is
 picked, then a frequency typed, a coax picked and INCH pressed, then a typo
-reported and retyped. Behind each message box, presses, a pick and a new
-frequency come through AT-SPI, as a screen reader or test robot sends them,
-and must do nothing, then or once the box is closed; with no box open the
-same route picks and calculates. Writes screenshots into OUTDIR, closes the
-window as a window manager would and checks that the program ends with
-status 0. Exits 77 (skipped) only when xvfb-run is not installed."""
+reported and retyped, then METRIC and the focus tabbed once round the
+window, which must leave the result row as METRIC left it. Behind each
+message box, presses, a pick and a new frequency come through AT-SPI, as a
+screen reader or test robot sends them, and must do nothing, then or once
+the box is closed; with no box open the same route picks and calculates.
+Writes screenshots into OUTDIR, closes the window as a window manager would
+and checks that the program ends with status 0. Exits 77 (skipped) only
+when xvfb-run is not installed."""
 
 import os
 import subprocess
@@ -28,6 +30,7 @@ WHITE = (255, 255, 255)
 TEXT3 = (380, 185)
 LIST1_FIRST_ROW = (190, 240)
 COMMAND1 = (340, 252)
+COMMAND2 = (428, 252)
 RESULT_ROW = (176, 320, 377, 345)  # Text5 to Text8: left, top, right, bottom
 # The result row by accessible name: Text5, Text6, Text7, Text8.
 RESULT_NAMES = ("Result whole number", "Result remainder", "Unit of whole number", "Unit of remainder")
@@ -154,6 +157,17 @@ def main():
         retyped = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
         check(crop(retyped, RESULT_ROW) != crop(inch, RESULT_ROW), "137.5 replaced abc and gave a new result")
+
+        print("METRIC, then Tab once round the window")
+        user.click(COMMAND2)
+        metric = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-metric.png"), *metric)
+        check(crop(metric, RESULT_ROW) != crop(retyped, RESULT_ROW), "METRIC replaced the result row")
+        xdotool("key", "--delay", "30", *["Tab"] * 12)
+        tabbed = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-tab-round.png"), *tabbed)
+        check(crop(tabbed, RESULT_ROW) == crop(metric, RESULT_ROW),
+              "after a Tab round the result row shows what it showed after METRIC")
 
         print("closing the window")
         xwindow.close_politely(dpy, form)

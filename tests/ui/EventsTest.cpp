@@ -4,6 +4,7 @@
 // sequence of actions, with what the window and the calculator state must
 // show afterwards.
 #include <QAccessible>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -66,6 +68,8 @@ struct Sequence {
     std::optional<float> coaxIndex = std::nullopt;
     std::optional<float> freq = std::nullopt;
     std::optional<int> picked = std::nullopt;  // the row the list shows picked, -1 for none
+    // Boxes drawn afterwards exactly as RememberTheRow saw them.
+    std::vector<const char*> looksAsRemembered = {};
 };
 
 void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
@@ -79,6 +83,7 @@ public:
                 As<QLineEdit>("Text7").text().toStdString(), As<QLineEdit>("Text8").text().toStdString()};
     }
     MsgBoxRecorder boxes;
+    std::map<std::string, QImage> remembered;  // what a box was drawn as
 };
 
 Action Pick(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -193,6 +198,22 @@ Action TypeHere(const char* text) {
             [=](Driver& d) { QTest::keyClicks(d.Focus(), QString::fromUtf8(text)); }};
 }
 
+// A click in the middle of a box.
+Action ClickInto(const char* box) {
+    return {std::string("click into ") + box, [=](Driver& d) { QTest::mouseClick(&d.W(box), Qt::LeftButton); }};
+}
+
+Action SelectAllHere() {
+    return {"Ctrl+A", [](Driver& d) { QTest::keyClick(d.Focus(), Qt::Key_A, Qt::ControlModifier); }};
+}
+
+// Grabs the four result boxes as they are drawn now.
+Action RememberTheRow() {
+    return {"remember how the result row looks", [](Driver& d) {
+                for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) d.remembered[box] = d.W(box).grab().toImage();
+            }};
+}
+
 Action Key(Qt::Key key, int times = 1, const char* what = "key") {
     return {std::string(what) + " x" + std::to_string(times), [=](Driver& d) {
                 for (int i = 0; i < times; ++i) QTest::keyClick(d.Focus(), key);
@@ -203,6 +224,7 @@ Action Backtab(int times) { return Key(Qt::Key_Backtab, times, "Shift+Tab"); }
 Action Down(int times = 1) { return Key(Qt::Key_Down, times, "Down"); }
 Action Enter() { return Key(Qt::Key_Return, 1, "Enter"); }
 Action Escape() { return Key(Qt::Key_Escape, 1, "Escape"); }
+Action End() { return Key(Qt::Key_End, 1, "End"); }
 
 Row InchRow(const known::KnownResult& known) {
     return {std::string(known.inch[0]), std::string(known.inch[1]), "feet", "inches"};
@@ -213,6 +235,7 @@ Row MetricRow(const known::KnownResult& known) {
 
 const Row kRg58Inch = InchRow(known::kWeatherSatelliteRg58);
 const Row kRg58Metric = MetricRow(known::kWeatherSatelliteRg58);
+const std::vector<const char*> kResultRow{"Text5", "Text6", "Text7", "Text8"};
 constexpr float kRg58 = known::kWeatherSatelliteRg58.velocityFactor;
 constexpr float kRg58Foam = 0.79f;
 constexpr float kRg8Foam = 0.8f;
@@ -305,6 +328,25 @@ const Sequence kSequences[] = {
     {.name = "EditingOtherBoxesChangesNoCalculation",
      .actions = {Pick(0), Type("Text1", "x"), Type("Text2", "9"), Type("Text5", "77"), Type("Text8", "yards"), Inch},
      .row = kRg58Inch, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
+
+    // A box that had the focus shows the start of its result again once the
+    // focus leaves, however it was scrolled meanwhile.
+    {.name = "ATabRoundLeavesTheInchRowAsShown", .actions = {Frequency("28.5"), Pick(3), Inch, RememberTheRow(), Tab(12)},
+     .row = {"6", "10.86316", "feet", "inches"}, .boxes = {}, .focus = "Command1", .looksAsRemembered = kResultRow},
+    {.name = "ATabRoundLeavesTheMetricRowAsShown", .actions = {Pick(0), Metric, RememberTheRow(), Tab(12)},
+     .row = kRg58Metric, .boxes = {}, .focus = "Command2", .looksAsRemembered = kResultRow},
+    {.name = "EndInTheRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Metric, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = kRg58Metric, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "SelectAllInTheRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Metric, RememberTheRow(), ClickInto("Text6"), SelectAllHere(), ClickInto("Text3")},
+     .row = kRg58Metric, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "EndInAnExponentRemainderThenAClickElsewhere",
+     .actions = {Frequency("137500000"), Pick(4), Inch, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = {"0", "1.610182E-05", "feet", "inches"}, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
+    {.name = "EndInTheInchRemainderThenAClickElsewhere",
+     .actions = {Pick(0), Inch, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
+     .row = kRg58Inch, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
 };
 
 class EventSequence : public Driver, public ::testing::WithParamInterface<Sequence> {};
@@ -346,6 +388,10 @@ TEST_P(EventSequence, EndsAsExpected) {
         EXPECT_LE(picked.size(), 1);
     }
     EXPECT_TRUE(form->Widget().isVisible());
+    for (const char* box : sequence.looksAsRemembered) {
+        ASSERT_TRUE(remembered.contains(box)) << box << " was never remembered";
+        EXPECT_TRUE(W(box).grab().toImage() == remembered[box]) << box << " is drawn otherwise than after the press";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, EventSequence, ::testing::ValuesIn(kSequences),

@@ -64,7 +64,7 @@ const ExpectedControl kTable[] = {
     {"List1", Kind::List, {160, 232, 129, 52}, kWhite, kOrange, 13, true, kSans, true, nullptr, "Coax type", QAccessible::List},
     {"Text4", Kind::LineEdit, {8, 256, 137, 25}, kPeach, kRed, 11, true, kSans, false, "SELECT 50 OHM COAX", "Coax caption", kEdit},
     {"Text5", Kind::LineEdit, {176, 320, 41, 19}, kWhite, kRed, 13, true, kSans, true, "00", "Result whole number", kEdit},
-    {"Text6", Kind::LineEdit, {280, 320, 49, 19}, kWhite, kRed, 13, true, kSans, false, "00.0", "Result remainder", kEdit},
+    {"Text6", Kind::LineEdit, {280, 320, 49, 19}, kWhite, kRed, 13, true, kNarrow, false, "00.0", "Result remainder", kEdit},
     {"Picture1", Kind::Picture, {8, 144, 313, 81}, kFace, kBlack, 11, false, kSans, true, nullptr, "Matching section drawing", QAccessible::Graphic},
     {"Text7", Kind::LineEdit, {232, 320, 33, 17}, kPeach, kBlack, 11, false, kNarrow, false, "", "Unit of whole number", kEdit},
     {"Text8", Kind::LineEdit, {336, 320, 41, 25}, kPeach, kBlack, 11, false, kSans, false, "", "Unit of remainder", kEdit},

@@ -14,9 +14,11 @@
 #include <QTimer>
 #include <QStyle>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CaretSpan.h"
 #include "LambdoraFixture.h"
 #include "runtime/forms/CutToFit.h"
 #include "runtime/forms/LineEdit.h"
@@ -77,36 +79,29 @@ TEST(CutTextOfABlob, TakesFewMeasurements) {
     EXPECT_LE(measured, 40);
 }
 
+// A plain line edit made like `box`, beside it and not shown, holding `text`
+// with its cursor at the start.
+std::unique_ptr<QLineEdit> PlainLineEditLike(const QLineEdit& box, const QString& text) {
+    auto plain = std::make_unique<QLineEdit>(box.parentWidget());
+    plain->setGeometry(box.geometry());
+    plain->setFont(box.font());
+    plain->setPalette(box.palette());
+    plain->setFrame(box.hasFrame());
+    plain->setAlignment(box.alignment());
+    plain->setText(text);
+    plain->setCursorPosition(0);
+    return plain;
+}
+
 // Qt's own drawing of `text` in a plain line edit made like `box`, without
 // the focus and with its cursor at the start.
-QImage QtsDrawing(const QLineEdit& box, const QString& text) {
-    QLineEdit reference(box.parentWidget());
-    reference.setGeometry(box.geometry());
-    reference.setFont(box.font());
-    reference.setPalette(box.palette());
-    reference.setFrame(box.hasFrame());
-    reference.setAlignment(box.alignment());
-    reference.setText(text);
-    reference.setCursorPosition(0);
-    return reference.grab().toImage();
-}
+QImage QtsDrawing(const QLineEdit& box, const QString& text) { return PlainLineEditLike(box, text)->grab().toImage(); }
 
 // Whether Qt's line edit shows `text` in `box` without scrolling it: the
 // caret after the last character is as far from the first as the text is wide.
 bool QtShowsWhole(const QLineEdit& box, const QString& text) {
-    QLineEdit probe(box.parentWidget());
-    probe.setGeometry(box.geometry());
-    probe.setFont(box.font());
-    probe.setFrame(box.hasFrame());
-    probe.setAlignment(box.alignment());
-    probe.setText(text);
-    probe.setCursorPosition(0);
-    probe.grab();
-    const int start = probe.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    probe.setCursorPosition(int(text.size()));
-    probe.grab();
-    const int end = probe.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    return end - start >= QFontMetrics(probe.font()).horizontalAdvance(text);
+    const std::unique_ptr<QLineEdit> probe = PlainLineEditLike(box, text);
+    return CaretSpan(*probe) >= QFontMetrics(probe->font()).horizontalAdvance(text);
 }
 
 // The result boxes with results of both calculations, short and long. The
@@ -279,25 +274,19 @@ bool TitleShowsWholeInQtsDecorations(const QWidget& box) {
 }
 
 TEST_F(LambdoraDisplay, TheMessageBoxIsWideEnoughForItsTitle) {
-    const runtime::forms::MsgBoxPresenter recorder = runtime::forms::SetMsgBoxPresenter({});  // the real one
     const std::pair<const char*, runtime::forms::MsgBoxStyle> messages[] = {
         {"Run-time error '6':\n\nOverflow", runtime::forms::MsgBoxStyle::Critical},  // the narrowest report
         {"Select a 50 ohm coax from the list first.", runtime::forms::MsgBoxStyle::Information},
     };
     for (const auto& [prompt, style] : messages) {
-        bool inspected = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << "no modal message box";
-            inspected = true;
-            EXPECT_EQ(box->windowTitle(), "Project1");
-            EXPECT_TRUE(TitleShowsWholeInQtsDecorations(*box)) << "a box " << box->width() << " px wide cuts its title";
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-        });
-        runtime::forms::MsgBox(*form, prompt, style);
-        EXPECT_TRUE(inspected) << prompt;
+        const bool opened = WithTheRealMessageBox([&] { runtime::forms::MsgBox(*form, prompt, style); },
+                                                  [](QMessageBox& box) {
+                                                      EXPECT_EQ(box.windowTitle(), "Project1");
+                                                      EXPECT_TRUE(TitleShowsWholeInQtsDecorations(box))
+                                                          << "a box " << box.width() << " px wide cuts its title";
+                                                  });
+        EXPECT_TRUE(opened) << "no modal message box for " << prompt;
     }
-    runtime::forms::SetMsgBoxPresenter(recorder);
 }
 
 }  // namespace

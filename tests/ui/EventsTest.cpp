@@ -473,26 +473,18 @@ TEST_F(LambdoraEvents, InchThenMetricKeepsTheInchSplit) {
 
 // The real modal dialog behind the seam, as a user sees it.
 TEST_F(LambdoraEvents, TheReportIsAModalCriticalBoxWithOneOk) {
-    const runtime::forms::MsgBoxPresenter recorder = runtime::forms::SetMsgBoxPresenter({});  // the real one
     Pick(0).run(*this);
     Frequency("abc").run(*this);
 
-    bool inspected = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << "no modal message box";
-        inspected = true;
-        EXPECT_EQ(box->windowTitle(), "Project1");
-        EXPECT_EQ(box->text(), "Run-time error '13':\n\nType mismatch");
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        ASSERT_EQ(box->buttons().size(), 1);
-        EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    const bool opened = WithTheRealMessageBox([&] { Inch.run(*this); }, [](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Project1");
+        EXPECT_EQ(box.text(), "Run-time error '13':\n\nType mismatch");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        ASSERT_EQ(box.buttons().size(), 1);
+        EXPECT_EQ(box.standardButton(box.buttons().front()), QMessageBox::Ok);
     });
-    Inch.run(*this);
-    runtime::forms::SetMsgBoxPresenter(recorder);
 
-    EXPECT_TRUE(inspected);
+    EXPECT_TRUE(opened) << "no modal message box";
     // The offscreen platform has no window manager to give the form back
     // its activation once the dialog is gone; on a desktop it comes back.
     EXPECT_EQ(form->Widget().focusWidget(), &W("Text3"));
@@ -512,7 +504,6 @@ int OpenMessageBoxes() {
 // accessibility interface click while it is open, and one pending as it
 // closes clicks after. Neither runs a handler.
 TEST_F(LambdoraEvents, PressesBehindTheRealDialogRunNothing) {
-    const runtime::forms::MsgBoxPresenter recorder = runtime::forms::SetMsgBoxPresenter({});  // the real one
     // Should a press open a dialog after all, close it, so that the test ends.
     int closedByWatchdog = 0;
     QTimer watchdog;
@@ -527,22 +518,18 @@ TEST_F(LambdoraEvents, PressesBehindTheRealDialogRunNothing) {
     watchdog.start(3000);
 
     int openBehind = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << "no modal message box";
+    const bool opened = WithTheRealMessageBox([&] { Inch.run(*this); }, [&](QMessageBox&) {
         for (const Action& press : {AccessibleInch, AccessibleMetric, AccessibleInch}) {
             press.run(*this);
             QTest::qWait(200);
         }
         openBehind = OpenMessageBoxes();
         AccessibleMetric.run(*this);  // still pending when the box closes
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
     });
-    Inch.run(*this);
     QTest::qWait(300);
     watchdog.stop();
-    runtime::forms::SetMsgBoxPresenter(recorder);
 
+    EXPECT_TRUE(opened) << "no modal message box";
     EXPECT_EQ(openBehind, 1);
     EXPECT_EQ(OpenMessageBoxes(), 0);
     EXPECT_EQ(closedByWatchdog, 0);

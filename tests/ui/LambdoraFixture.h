@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
@@ -39,6 +41,29 @@ private:
     std::function<void()> whileOpen_;
     runtime::forms::MsgBoxPresenter previous_;
 };
+
+// Runs `open`, which opens a message box, with the real modal dialog behind
+// the seam: `whileOpen` gets the box as a user sees it, then its OK is
+// pressed. Returns whether a box was open.
+inline bool WithTheRealMessageBox(const std::function<void()>& open,
+                                  const std::function<void(QMessageBox&)>& whileOpen) {
+    const runtime::forms::MsgBoxPresenter previous = runtime::forms::SetMsgBoxPresenter({});  // the real one
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        opened = true;
+        whileOpen(*box);
+        if (box->buttons().isEmpty()) {
+            box->done(QMessageBox::Ok);  // a box without buttons fails the test, not hangs it
+        } else {
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        }
+    });
+    open();
+    runtime::forms::SetMsgBoxPresenter(previous);
+    return opened;
+}
 
 // The form as the run-time starts it: created, loaded, shown and active,
 // with its own calculator state.

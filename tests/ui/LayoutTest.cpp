@@ -17,6 +17,7 @@
 #include <array>
 #include <string_view>
 
+#include "CaretSpan.h"
 #include "LambdoraFixture.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/drawing/MatchingSectionDrawing.h"
@@ -244,18 +245,13 @@ TEST_F(LambdoraLayout, EveryHelpLineShowsWholeInsideTheBox) {
 // caret: the line edit scrolls as soon as the text's end does not fit.
 ::testing::AssertionResult ShowsWhole(QLineEdit& box, const QString& text) {
     box.setText(text);
-    box.setCursorPosition(0);
-    box.repaint();
-    const int start = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    box.setCursorPosition(int(text.size()));
-    box.repaint();
-    const int end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const int span = CaretSpan(box);
     const int advance = QFontMetrics(box.font()).horizontalAdvance(text);
     const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
     const int height = QFontMetrics(box.font()).height();
-    if (end - start < advance) {
+    if (span < advance) {
         return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" in " << box.objectName().toStdString()
-                                             << " scrolls by " << advance - (end - start) << " px";
+                                             << " scrolls by " << advance - span << " px";
     }
     if (height > box.height() - 2 * frame) {
         return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" in " << box.objectName().toStdString()

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "HexBytes.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::differential {
@@ -37,14 +38,7 @@ std::string describeText(std::string_view text) {
         shown += (c >= ' ' && c <= '~') ? c : '?';
     }
     shown += text.size() > 60 ? "\"... (" + std::to_string(text.size()) + " bytes)" : "\"";
-    if (!printable || text.size() > 60) {
-        shown += " bytes";
-        char byte[4];
-        for (const char c : text.substr(0, 60)) {
-            std::snprintf(byte, sizeof byte, " %02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            shown += byte;
-        }
-    }
+    if (!printable || text.size() > 60) shown += " bytes " + hexBytes(text.substr(0, 60));
     return shown;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CoreVersusModel.h"
+#include "HexBytes.h"
 
 namespace qha::differential {
 namespace {
@@ -355,6 +356,19 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ANaNLength, testing::Values(
     StoredLength{"Infinity", 0x7f80'0000u, true},
     StoredLength{"Largest", 0x7f7f'ffffu, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How a failing check shows a text: every byte, NUL and the high ones too.
+TEST(HexBytes, ShowsEachByteAsTwoHexDigits) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string> cases[] = {
+        {""sv, ""},
+        {"1,5"sv, "31 2c 35"},
+        {"1\0" "2"sv, "31 00 32"},
+        {"\xc2\xa0"sv, "c2 a0"},  // a no-break space in UTF-8
+        {"\xff\x80\x7f"sv, "ff 80 7f"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(hexBytes(text), shown) << shown;
+}
 
 }  // namespace
 }  // namespace qha::differential

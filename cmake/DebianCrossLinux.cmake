@@ -12,6 +12,8 @@ set(CMAKE_CXX_COMPILER ${QHA_CROSS_TRIPLET}-g++)
 # found under /usr/lib/<multiarch triplet>, which CMake takes from the
 # compiler's own search path, and never the host's.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+# pkg-config reads the target's .pc files, not the host's.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${QHA_MULTIARCH}/pkgconfig:/usr/share/pkgconfig")
 
 if(QHA_CROSS_EMULATOR)
   find_program(QHA_CROSS_EMULATOR_PROGRAM ${QHA_CROSS_EMULATOR} REQUIRED)

@@ -5,4 +5,5 @@
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(QHA_CROSS_TRIPLET aarch64-linux-gnu)
 set(QHA_CROSS_EMULATOR qemu-aarch64-static)
+set(QHA_MULTIARCH aarch64-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/DebianCrossLinux.cmake)

@@ -5,4 +5,5 @@
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(QHA_CROSS_TRIPLET arm-linux-gnueabihf)
 set(QHA_CROSS_EMULATOR qemu-arm-static)
+set(QHA_MULTIARCH arm-linux-gnueabihf)
 include(${CMAKE_CURRENT_LIST_DIR}/DebianCrossLinux.cmake)

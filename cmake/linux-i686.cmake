@@ -5,4 +5,8 @@
 #   cmake -S . -B build/i386 -DCMAKE_TOOLCHAIN_FILE=cmake/linux-i686.cmake -DQHA_BUILD_WINDOW=OFF -DQHA_WITH_MPFR=ON
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(QHA_CROSS_TRIPLET i686-linux-gnu)
+set(QHA_MULTIARCH i386-linux-gnu)
+# Debian's static GMP for i386 holds code that is not position-independent,
+# which a position-independent program would have to patch at load time.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-no-pie")
 include(${CMAKE_CURRENT_LIST_DIR}/DebianCrossLinux.cmake)

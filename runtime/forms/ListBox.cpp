@@ -40,7 +40,7 @@ ListBox::ListBox(Form& form, QWidget& parent, const ControlProperties& propertie
       list_(static_cast<QListWidget*>(&Widget())) {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
-    list_->setFrameShape(properties.border == Border::Default ? QFrame::StyledPanel : QFrame::NoFrame);
+    list_->setFrameShape(properties.border == Border::Framed ? QFrame::StyledPanel : QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only a change of the selection is a Click; a move of the current row alone is not.
     QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_,

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Control.h"
-#include "runtime/ListBox.h"
+#include "runtime/ItemList.h"
 
 class QListWidget;
 class QWidget;
@@ -15,7 +15,7 @@ namespace qha::runtime::forms {
 // An unsorted, single-selection list. Its Click is raised whenever the user
 // changes the selection, by mouse or by arrow key; a Ctrl+click that clears
 // it is a Click too, with ListIndex -1. Tabbing into the list picks nothing.
-class ListBox final : public Control, public qha::runtime::ListBox {
+class ListBox final : public Control, public qha::runtime::ItemList {
 public:
     static constexpr ControlKind kKind = ControlKind::ListBox;
 

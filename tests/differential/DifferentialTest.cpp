@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The core against the MPFR model over a large random sample of single
 // frequencies, the patterns where the arithmetic turns, and random texts.
-// tools/exhaustive runs the same comparisons over every single.
+// tests/exhaustive runs the same comparisons over every single.
 #include <gtest/gtest.h>
 
 #include <bit>

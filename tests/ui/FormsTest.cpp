@@ -83,8 +83,8 @@ TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
 class TestForm : public Form {
 public:
     static constexpr ControlProperties kControls[] = {
-        {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
-        {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
+        {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
+        {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
     };
     TestForm() : Form({"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
         OnResumeAfterError([this] { ++resumed; });

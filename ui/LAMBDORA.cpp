@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "LambdoraLayout.h"
+#include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
 #include "runtime/forms/MsgBox.h"
@@ -37,7 +38,7 @@ std::future<QImage> StartPaintingThePicture() {
 LAMBDORA::LAMBDORA(calc::Module1& module1) : LAMBDORA(module1, StartPaintingThePicture()) {}
 
 LAMBDORA::LAMBDORA(calc::Module1& module1, std::future<QImage> picture)
-    : Form(LambdoraForm(), LambdoraControls()),
+    : Form(Project1(), LambdoraForm(), LambdoraControls()),
       module1_(module1),
       Text3(ControlNamed<TextBox>("Text3")),
       Command1(ControlNamed<CommandButton>("Command1")),
@@ -80,7 +81,7 @@ void LAMBDORA::Command2_Click() {
 // as if it were a result. Say so instead, before anything is read or stored.
 bool LAMBDORA::CoaxPicked() {
     if (module1_.VF != 0.0f) return true;
-    runtime::forms::MsgBox(&Widget(), "Select a 50 ohm coax from the list first.",
+    runtime::forms::MsgBox(*this, "Select a 50 ohm coax from the list first.",
                            runtime::forms::MsgBoxStyle::Information);
     List1.SetFocus();
     return false;

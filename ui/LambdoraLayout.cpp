@@ -25,6 +25,10 @@ constexpr std::optional<Colour> Default = runtime::forms::kDefaultColour;
 
 constexpr FormFont Bold975{9.75, true};
 constexpr FormFont Bold825{8.25, true};
+// Every inch remainder without an exponent, seven digits and a point, is
+// 54 px wide in the free sans-serif, 44 px in its narrow cut; Text6 has 45 px
+// for the line and the cursor after it.
+constexpr FormFont Bold975Narrow{9.75, true, Fallback::Narrow};
 constexpr FormFont Regular = runtime::forms::kDefaultFont;
 // "meters" is wider than Text7 in the free sans-serif; its narrow cut fits.
 constexpr FormFont RegularNarrow{8.25, false, Fallback::Narrow};
@@ -43,7 +47,7 @@ constexpr std::array<ControlProperties, 12> kControls{{
     {5,  "List1",    ControlKind::ListBox,       2400, 3480, 1935,  780, "",                    Default, Orange,  Bold975,       Border::Framed, "Coax type"},
     {6,  "Text4",    ControlKind::TextBox,        120, 3840, 2055,  375, "SELECT 50 OHM COAX",  Peach,   Red,     Bold825,       Border::None,   "Coax caption"},
     {7,  "Text5",    ControlKind::TextBox,       2640, 4800,  615,  285, "00",                  Default, Red,     Bold975,       Border::Framed, "Result whole number"},
-    {8,  "Text6",    ControlKind::TextBox,       4200, 4800,  735,  285, "00.0",                Default, Red,     Bold975,       Border::None,   "Result remainder"},
+    {8,  "Text6",    ControlKind::TextBox,       4200, 4800,  735,  285, "00.0",                Default, Red,     Bold975Narrow, Border::None,   "Result remainder"},
     {9,  "Picture1", ControlKind::PictureBox,     120, 2160, 4695, 1215, "",                    Default, Default, Regular,       Border::Framed, "Matching section drawing"},
     {10, "Text7",    ControlKind::TextBox,       3480, 4800,  495,  255, "",                    Peach,   Default, RegularNarrow, Border::None,   "Unit of whole number"},
     {11, "Text8",    ControlKind::TextBox,       5040, 4800,  615,  375, "",                    Peach,   Default, Regular,       Border::None,   "Unit of remainder"},

@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "LineEdit.h"
+#include "ToQString.h"
+
 namespace qha::runtime::forms {
 namespace {
 
@@ -14,10 +17,8 @@ constexpr int kMultiLineMargin = 2;
 
 QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
-    return new QLineEdit(&parent);
+    return new LineEdit(&parent);
 }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 

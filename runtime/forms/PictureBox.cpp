@@ -17,6 +17,8 @@ PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& pro
     label_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::SetPicture(const QImage& picture) { label_->setPixmap(QPixmap::fromImage(picture)); }
+void PictureBox::SetPicture(const Picture& picture) {
+    label_->setPixmap(QPixmap::fromImage(picture.ForRatio(label_->devicePixelRatioF())));
+}
 
 }  // namespace qha::runtime::forms

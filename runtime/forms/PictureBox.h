@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Control.h"
+#include "Picture.h"
 
-class QImage;
 class QLabel;
 class QWidget;
 
@@ -17,9 +17,9 @@ public:
 
     PictureBox(Form& form, QWidget& parent, const ControlProperties& properties);
 
-    // Shown at the picture's own size in logical pixels: an image made at a
-    // device pixel ratio of 2 stays sharp on a doubled screen.
-    void SetPicture(const QImage& picture);
+    // Shown at the picture's own size in logical pixels, in the image made
+    // for the box's device pixel ratio: sharp on a scaled screen too.
+    void SetPicture(const Picture& picture);
 
 private:
     QLabel* label_;

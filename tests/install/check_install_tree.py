@@ -23,7 +23,7 @@ BINARY = f"{PREFIX}/bin/qha-balun"
 DESKTOP_ENTRY = f"{PREFIX}/share/applications/qha-balun.desktop"
 METAINFO = f"{PREFIX}/share/metainfo/io.github.qha_balun.qha_balun.metainfo.xml"
 LICENSE = f"{PREFIX}/share/doc/qha-balun/LICENSE"
-ICON_SIZES = (16, 32, 48)
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 ICONS = {size: f"{PREFIX}/share/icons/hicolor/{size}x{size}/apps/qha-balun.png" for size in ICON_SIZES}
 EXPECTED = {BINARY, DESKTOP_ENTRY, METAINFO, LICENSE, *ICONS.values()}
 

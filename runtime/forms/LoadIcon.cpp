@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "LoadIcon.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+namespace qha::runtime::forms {
+
+QIcon LoadIcon(const QString& folder) {
+    QIcon icon;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        const QImage image(file.filePath());
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+}  // namespace qha::runtime::forms

@@ -2,15 +2,16 @@
 #include "LoadIcon.h"
 
 #include <QDir>
-#include <QImage>
 #include <QPixmap>
+
+#include "ReadImage.h"
 
 namespace qha::runtime::forms {
 
 QIcon LoadIcon(const QString& folder) {
     QIcon icon;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        const QImage image(file.filePath());
+        const QImage image = ReadImage(file.filePath());
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

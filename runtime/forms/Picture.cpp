@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ReadImage.h"
+
 namespace qha::runtime::forms {
 
 Picture::Picture(std::vector<QImage> images) {
@@ -35,7 +37,7 @@ QImage Picture::ForRatio(qreal ratio) const {
 
 Picture LoadPicture(const QString& path) {
     std::vector<QImage> images;
-    QImage image(path);
+    const QImage image = ReadImage(path);
     if (image.isNull())
         return {};
     images.push_back(image);
@@ -43,7 +45,7 @@ Picture LoadPicture(const QString& path) {
     const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName();
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     for (int scale = 2;; ++scale) {
-        QImage larger(stem + QStringLiteral("@%1x").arg(scale) + suffix);
+        QImage larger = ReadImage(stem + QStringLiteral("@%1x").arg(scale) + suffix);
         if (larger.isNull())
             break;
         larger.setDevicePixelRatio(scale);

@@ -10,10 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "runtime/forms/LoadIcon.h"
 #include "runtime/forms/Picture.h"
+#include "runtime/forms/ReadImage.h"
 
 namespace qha::test {
 namespace {
@@ -139,6 +143,30 @@ TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
         EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().pixelColor(0, 0), QColor(size, 0, 0)) << size;
     EXPECT_TRUE(LoadIcon(folder.filePath("nothing-here")).isNull());
 }
+
+#ifdef __linux__
+// The form reads its images at every start: reading one must not load Qt's
+// image format plugins (and the libraries behind them) to probe it. Checked
+// in a child process, where nothing has read an image before.
+bool AnImagePluginIsLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/imageformats/") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(ReadImage, ReadsAnImageWithoutLoadingTheImagePlugins) {
+    const QString path = QStringLiteral(QHA_PICTURE_DIR "/matching-section.png");
+    EXPECT_EXIT(
+        {
+            const bool before = AnImagePluginIsLoaded();
+            const bool read = !runtime::forms::ReadImage(path).isNull();
+            std::exit(!before && read && !AnImagePluginIsLoaded() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace qha::test

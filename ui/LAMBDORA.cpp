@@ -8,7 +8,6 @@
 #include "calc/QuarterWave.h"
 #include "runtime/forms/LoadIcon.h"
 #include "runtime/forms/MsgBox.h"
-#include "runtime/forms/Picture.h"
 #include "runtime/forms/UserLocale.h"
 
 namespace qha::ui {
@@ -32,7 +31,7 @@ LAMBDORA::LAMBDORA(calc::Module1& module1)
       Picture1(ControlNamed<PictureBox>("Picture1")) {
     // The form's images, from the resources built into the program.
     SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
-    Picture1.SetPicture(runtime::forms::LoadPicture(QStringLiteral(":/LAMBDORA/matching-section.png")));
+    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));
 
     OnLoad([this] { Form_Load(); });
     List1.OnClick([this] { List1_Click(); });

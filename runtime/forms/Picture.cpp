@@ -1,57 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "Picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <cmath>
 
 #include "ReadImage.h"
 
 namespace qha::runtime::forms {
+namespace {
 
-Picture::Picture(std::vector<QImage> images) {
-    std::erase_if(images, [](const QImage& image) { return image.isNull(); });
-    std::sort(images.begin(), images.end(),
-              [](const QImage& a, const QImage& b) { return a.devicePixelRatio() < b.devicePixelRatio(); });
-    images_ = std::move(images);
+// The file that holds the picture at a whole ratio.
+QString AtScale(const QFileInfo& file, int scale) {
+    if (scale == 1)
+        return file.filePath();
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@%1x").arg(scale) + suffix;
 }
 
-QImage Picture::ForRatio(qreal ratio) const {
-    if (images_.empty())
-        return {};
-    // Not a number fails every comparison and takes the smallest.
-    if (!(ratio > images_.front().devicePixelRatio()))
-        return images_.front();
-    const auto larger = std::find_if(images_.begin(), images_.end(),
-                                     [ratio](const QImage& image) { return image.devicePixelRatio() >= ratio; });
-    if (larger == images_.end())
-        return images_.back();
-    if (larger->devicePixelRatio() == ratio)
-        return *larger;
-    const QSizeF logical = images_.front().deviceIndependentSize();
-    QImage scaled = larger->scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}  // namespace
+
+QImage LoadPicture(const QString& path, qreal ratio) {
+    const QFileInfo file(path);
+    // The smallest whole ratio at or above the screen's that has a file, or
+    // the largest there is. Not a number fails the comparison and takes 1x.
+    int scale = 1;
+    while (scale < ratio && QFile::exists(AtScale(file, scale + 1)))
+        ++scale;
+    QImage image = ReadImage(AtScale(file, scale));
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    if (!(ratio > 1) || scale <= ratio)
+        return image;
+    const QSizeF logical = image.deviceIndependentSize();
+    QImage scaled = image.scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return scaled;
-}
-
-Picture LoadPicture(const QString& path) {
-    std::vector<QImage> images;
-    const QImage image = ReadImage(path);
-    if (image.isNull())
-        return {};
-    images.push_back(image);
-    const QFileInfo file(path);
-    const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName();
-    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-    for (int scale = 2;; ++scale) {
-        QImage larger = ReadImage(stem + QStringLiteral("@%1x").arg(scale) + suffix);
-        if (larger.isNull())
-            break;
-        larger.setDevicePixelRatio(scale);
-        images.push_back(larger);
-    }
-    return Picture(std::move(images));
 }
 
 }  // namespace qha::runtime::forms

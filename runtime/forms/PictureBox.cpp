@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "Picture.h"
+
 namespace qha::runtime::forms {
 
 PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
@@ -17,8 +19,8 @@ PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& pro
     label_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::SetPicture(const Picture& picture) {
-    label_->setPixmap(QPixmap::fromImage(picture.ForRatio(label_->devicePixelRatioF())));
+void PictureBox::SetPicture(const QString& path) {
+    label_->setPixmap(QPixmap::fromImage(LoadPicture(path, label_->devicePixelRatioF())));
 }
 
 }  // namespace qha::runtime::forms

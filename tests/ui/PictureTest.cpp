@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The form's images as the run-time loads them: a picture at the device
-// pixel ratios it was drawn for, the one shown for a screen's ratio, and the
+// The form's images as the run-time loads them: the picture drawn for a
+// screen's device pixel ratio, or shrunk from the next larger one, and the
 // icon from a folder of sizes.
 #include <QDir>
 #include <QIcon>
@@ -23,25 +23,38 @@ namespace qha::test {
 namespace {
 
 using runtime::forms::LoadIcon;
-using runtime::forms::LoadPicture;
-using runtime::forms::Picture;
 
 constexpr QSize kLogical(10, 4);
-
-// One flat colour a ratio, so the test sees which image a size came from.
-QImage Flat(int scale, QColor colour) {
-    QImage image(kLogical * scale, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setDevicePixelRatio(scale);
-    return image;
-}
 
 const QColor kAt1(200, 0, 0);
 const QColor kAt2(0, 200, 0);
 const QColor kAt3(0, 0, 200);
 
-TEST(Picture, ShowsTheImageMadeForTheRatioOrShrinksTheNextLarger) {
-    const Picture picture({Flat(3, kAt3), Flat(1, kAt1), Flat(2, kAt2)});  // any order
+// A picture as files: one flat colour a ratio, so a test sees which file an
+// image came from.
+class PictureFiles : public testing::Test {
+protected:
+    QString Save(const QString& name, int scale, QColor colour) {
+        QImage image(kLogical * scale, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path)) << qPrintable(path);
+        return path;
+    }
+    void Break(const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureFiles, ShowsTheFileMadeForTheRatioOrShrinksTheNextLarger) {
+    const QString path = Save("p.png", 1, kAt1);
+    Save("p@2x.png", 2, kAt2);
+    Save("p@3x.png", 3, kAt3);
+    Save("p@5x.png", 5, Qt::black);  // after a gap: not part of it
+    Save("q@4x.png", 4, Qt::black);  // another picture's
     const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
     const struct {
         qreal ratio;
@@ -49,29 +62,48 @@ TEST(Picture, ShowsTheImageMadeForTheRatioOrShrinksTheNextLarger) {
         QSize pixels;
         qreal shownAt;
     } cases[] = {
-        {1.0, kAt1, {10, 4}, 1.0},  {2.0, kAt2, {20, 8}, 2.0},   {3.0, kAt3, {30, 12}, 3.0},
-        {1.25, kAt2, {13, 5}, 1.25}, {1.5, kAt2, {15, 6}, 1.5}, {2.5, kAt3, {25, 10}, 2.5},
+        {1.0, kAt1, {10, 4}, 1.0},   {2.0, kAt2, {20, 8}, 2.0},  {3.0, kAt3, {30, 12}, 3.0},
+        {1.25, kAt2, {13, 5}, 1.25}, {1.5, kAt2, {15, 6}, 1.5},  {2.5, kAt3, {25, 10}, 2.5},
         // Outside what was drawn: the nearest as it is, for Qt to scale as it paints.
-        {4.0, kAt3, {30, 12}, 3.0},  {0.5, kAt1, {10, 4}, 1.0}, {0.0, kAt1, {10, 4}, 1.0},
-        {-1.0, kAt1, {10, 4}, 1.0},  {nan, kAt1, {10, 4}, 1.0},
+        {4.0, kAt3, {30, 12}, 3.0},  {5.0, kAt3, {30, 12}, 3.0}, {0.5, kAt1, {10, 4}, 1.0},
+        {0.0, kAt1, {10, 4}, 1.0},   {-1.0, kAt1, {10, 4}, 1.0}, {nan, kAt1, {10, 4}, 1.0},
     };
     for (const auto& c : cases) {
-        const QImage shown = picture.ForRatio(c.ratio);
+        const QImage shown = runtime::forms::LoadPicture(path, c.ratio);
         EXPECT_EQ(shown.size(), c.pixels) << "ratio " << c.ratio;
         EXPECT_EQ(shown.devicePixelRatio(), c.shownAt) << "ratio " << c.ratio;
         EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), c.from) << "ratio " << c.ratio;
     }
 }
 
-// Smoothly: a one-pixel check pattern shrunk by a third blends into greys,
+// Only the file needed is read: the others may as well be broken.
+TEST_F(PictureFiles, ReadsOnlyTheFileItNeeds) {
+    const QString path = Save("p.png", 1, kAt1);
+    Save("p@2x.png", 2, kAt2);
+    Break("p@3x.png");
+    EXPECT_EQ(runtime::forms::LoadPicture(path, 1).pixelColor(0, 0), kAt1);
+    EXPECT_EQ(runtime::forms::LoadPicture(path, 2).pixelColor(0, 0), kAt2);
+    EXPECT_TRUE(runtime::forms::LoadPicture(path, 3).isNull()) << "the 3x file is broken";
+}
+
+TEST_F(PictureFiles, AMissingOrBrokenFileIsANullImage) {
+    Break("broken.png");
+    for (const qreal ratio : {1.0, 2.0}) {
+        EXPECT_TRUE(runtime::forms::LoadPicture(folder.filePath("none.png"), ratio).isNull()) << ratio;
+        EXPECT_TRUE(runtime::forms::LoadPicture(folder.filePath("broken.png"), ratio).isNull()) << ratio;
+    }
+}
+
+// Smoothly: a one-pixel check pattern shrunk by a quarter blends into greys,
 // where dropping pixels would keep it black and white.
-TEST(Picture, ShrinksSmoothly) {
+TEST_F(PictureFiles, ShrinksSmoothly) {
+    const QString path = Save("p.png", 1, kAt1);
     QImage checks(kLogical * 2, QImage::Format_RGB32);
     for (int y = 0; y < checks.height(); ++y)
         for (int x = 0; x < checks.width(); ++x)
             checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    checks.setDevicePixelRatio(2);
-    const QImage shown = Picture({Flat(1, kAt1), checks}).ForRatio(1.5);
+    ASSERT_TRUE(checks.save(folder.filePath("p@2x.png")));
+    const QImage shown = runtime::forms::LoadPicture(path, 1.5);
     int blended = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
@@ -79,50 +111,6 @@ TEST(Picture, ShrinksSmoothly) {
             blended += grey > 40 && grey < 215 ? 1 : 0;
         }
     EXPECT_GT(blended, shown.width() * shown.height() / 2);
-}
-
-TEST(Picture, WithoutImagesIsNullAndShowsNothing) {
-    EXPECT_TRUE(Picture().IsNull());
-    EXPECT_TRUE(Picture().ForRatio(1).isNull());
-    EXPECT_TRUE(Picture({QImage()}).IsNull());
-}
-
-class PictureFiles : public testing::Test {
-protected:
-    void Save(const QString& name, int scale, QColor colour) {
-        QImage image = Flat(scale, colour);
-        ASSERT_TRUE(image.save(folder.filePath(name)));
-    }
-    QTemporaryDir folder;
-};
-
-// The names Qt gives high-resolution images: "name@2x.png" beside "name.png".
-TEST_F(PictureFiles, LoadsTheImageAndItsLargerOnesAsFarAsTheyGo) {
-    Save("p.png", 1, kAt1);
-    Save("p@2x.png", 2, kAt2);
-    Save("p@3x.png", 3, kAt3);
-    Save("p@5x.png", 5, Qt::black);  // after a gap: not part of it
-    Save("q@4x.png", 4, Qt::black);  // another picture's
-    const Picture picture = LoadPicture(folder.filePath("p.png"));
-    const struct {
-        qreal ratio;
-        QColor from;
-        QSize pixels;
-    } cases[] = {{1, kAt1, {10, 4}}, {2, kAt2, {20, 8}}, {3, kAt3, {30, 12}}, {5, kAt3, {30, 12}}};
-    for (const auto& c : cases) {
-        const QImage shown = picture.ForRatio(c.ratio);
-        EXPECT_EQ(shown.size(), c.pixels) << "ratio " << c.ratio;
-        EXPECT_EQ(shown.pixelColor(0, 0), c.from) << "ratio " << c.ratio;
-    }
-}
-
-TEST_F(PictureFiles, AMissingOrBrokenFileIsANullPicture) {
-    EXPECT_TRUE(LoadPicture(folder.filePath("none.png")).IsNull());
-    QFile broken(folder.filePath("broken.png"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a png");
-    broken.close();
-    EXPECT_TRUE(LoadPicture(broken.fileName()).IsNull());
 }
 
 TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {

@@ -96,15 +96,14 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     qha::calc::Module1 module1;
-    const qha::runtime::forms::ProjectHeader header = qha::ui::Project1(module1);
-    qha::runtime::forms::StartProject(header);
+    qha::runtime::forms::StartProject(qha::ui::Project1());
     // A message box would stop the run: every press here must calculate.
     qha::runtime::forms::SetMsgBoxPresenter([](const qha::runtime::forms::MsgBoxCall& call) {
         std::fprintf(stderr, "press-latency: unexpected message: %s\n", call.prompt.c_str());
         std::exit(1);
     });
 
-    const std::unique_ptr<qha::runtime::forms::Form> form = header.createStartupForm();
+    const std::unique_ptr<qha::runtime::forms::Form> form = qha::ui::StartupForm(module1);
     form->Load();
     form->Show();
     QWidget& window = form->Widget();

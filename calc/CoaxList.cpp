@@ -7,7 +7,7 @@
 
 namespace qha::calc {
 
-void FillCoaxList(runtime::ListBox& list) {
+void FillCoaxList(runtime::ItemList& list) {
     list.Clear();
     for (const CoaxType& coax : CoaxTable) list.AddItem(coax.listText);
 }

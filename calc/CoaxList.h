@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "Module1.h"
-#include "runtime/ListBox.h"
+#include "runtime/ItemList.h"
 
 namespace qha::calc {
 
 // Empties the coax list and appends the coax types in table order; nothing
 // is selected afterwards.
-void FillCoaxList(runtime::ListBox& list);
+void FillCoaxList(runtime::ItemList& list);
 
 // Turns the list position the user picked into a velocity factor. A position
 // outside the table (-1 when nothing is selected) is stored in CoaxIndex but

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "LambdoraLayout.h"
+#include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
 #include "runtime/forms/LoadIcon.h"
@@ -18,7 +19,7 @@ using runtime::forms::PictureBox;
 using runtime::forms::TextBox;
 
 LAMBDORA::LAMBDORA(calc::Module1& module1)
-    : Form(LambdoraForm(), LambdoraControls()),
+    : Form(Project1(), LambdoraForm(), LambdoraControls()),
       module1_(module1),
       Text3(ControlNamed<TextBox>("Text3")),
       Command1(ControlNamed<CommandButton>("Command1")),
@@ -62,7 +63,7 @@ void LAMBDORA::Command2_Click() {
 // as if it were a result. Say so instead, before anything is read or stored.
 bool LAMBDORA::CoaxPicked() {
     if (module1_.VF != 0.0f) return true;
-    runtime::forms::MsgBox(&Widget(), "Select a 50 ohm coax from the list first.",
+    runtime::forms::MsgBox(*this, "Select a 50 ohm coax from the list first.",
                            runtime::forms::MsgBoxStyle::Information);
     List1.SetFocus();
     return false;

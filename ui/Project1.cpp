@@ -8,14 +8,15 @@
 
 namespace qha::ui {
 
-runtime::forms::ProjectHeader Project1(calc::Module1& module1) {
+runtime::forms::ProjectHeader Project1() {
     return {
         .projectName = "Project1",
         .applicationName = "qha-balun",
         .version = kVersion,
         .desktopFileName = "qha-balun",  // qha-balun.desktop
-        .createStartupForm = [&module1] { return std::make_unique<LAMBDORA>(module1); },
     };
 }
+
+std::unique_ptr<runtime::forms::Form> StartupForm(calc::Module1& module1) { return std::make_unique<LAMBDORA>(module1); }
 
 }  // namespace qha::ui

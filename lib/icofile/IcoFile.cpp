@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "icofile/IcoFile.h"
+#include "IcoFile.h"
 
 #include <QDataStream>
 #include <QIODevice>

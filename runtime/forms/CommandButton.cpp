@@ -3,18 +3,26 @@
 
 #include <QPushButton>
 #include <QString>
+#include <utility>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 
 CommandButton::CommandButton(Form& form, QWidget& parent, const ControlProperties& properties)
     : Control(form, properties, new QPushButton(&parent), QPalette::Button, QPalette::ButtonText) {
     auto* button = static_cast<QPushButton*>(&Widget());
-    button->setText(QString::fromUtf8(properties.text.data(), qsizetype(properties.text.size())));
+    button->setText(ToQString(properties.text));
     button->setAutoDefault(false);
     button->setDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { form_.RaiseEvent(click_); });
+    // A press through the accessibility interface shows the button down and
+    // clicks it a moment later: one that began behind a message box must not
+    // click once the box is closed.
+    QObject::connect(button, &QPushButton::pressed, button, [this] { pressedWhileHeld_ = form_.EventsHeld(); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        if (!std::exchange(pressedWhileHeld_, false)) form_.RaiseEvent(click_);
+    });
 }
 
 }  // namespace qha::runtime::forms

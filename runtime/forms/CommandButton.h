@@ -19,6 +19,7 @@ public:
 
 private:
     EventHandler click_;
+    bool pressedWhileHeld_ = false;
 };
 
 }  // namespace qha::runtime::forms

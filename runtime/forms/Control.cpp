@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ClassicLook.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 
@@ -26,13 +27,13 @@ Control::Control(Form& form, const ControlProperties& properties, QWidget* widge
       kind_(properties.kind),
       tabIndex_(properties.tabIndex),
       widget_(widget) {
-    widget_->setObjectName(QString::fromUtf8(properties.name.data(), qsizetype(properties.name.size())));
+    widget_->setObjectName(ToQString(properties.name));
     widget_->setGeometry(QRect(properties.left.ToPixels(), properties.top.ToPixels(), properties.width.ToPixels(),
                                properties.height.ToPixels()));
     widget_->setFont(ToQFont(properties.font));
     if (!properties.accessibleName.empty()) {
         widget_->setAccessibleName(
-            QString::fromUtf8(properties.accessibleName.data(), qsizetype(properties.accessibleName.size())));
+            ToQString(properties.accessibleName));
     }
 
     // A whole palette of the control's own, so the form's background does

@@ -12,8 +12,8 @@ namespace qha::runtime::forms {
 
 enum class ControlKind { TextBox, ListBox, CommandButton, PictureBox };
 
-// Default is the framed border of the control's kind; None leaves it bare.
-enum class Border { Default, None };
+// Framed is the sunken frame of the control's kind; None leaves it bare.
+enum class Border { Framed, None };
 
 enum class MultiLine { No, Yes };
 

@@ -13,6 +13,7 @@
 #include "MsgBox.h"
 #include "PictureBox.h"
 #include "TextBox.h"
+#include "ToQString.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::runtime::forms {
@@ -28,18 +29,16 @@ std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlP
     qFatal("control %.*s has no kind", int(properties.name.size()), properties.name.data());
 }
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 // The run-time's standard report: "Run-time error '13':", an empty line, the description.
-void ReportRuntimeError(QWidget& owner, const RuntimeError& error) {
-    MsgBox(&owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
+void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
+    MsgBox(owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
            MsgBoxStyle::Critical);
 }
 
 }  // namespace
 
-Form::Form(const FormProperties& properties, std::span<const ControlProperties> controls)
-    : name_(properties.name), widget_(std::make_unique<QWidget>()) {
+Form::Form(const ProjectHeader& project, const FormProperties& properties, std::span<const ControlProperties> controls)
+    : projectName_(project.projectName), name_(properties.name), widget_(std::make_unique<QWidget>()) {
     widget_->setObjectName(ToQString(properties.name));
     widget_->setWindowTitle(ToQString(properties.caption));
     QPalette palette = ClassicPalette();
@@ -70,14 +69,16 @@ void Form::Show() { widget_->show(); }
 void Form::SetIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
 
 void Form::RaiseEvent(const EventHandler& handler) {
-    if (unloaded_ || !handler) return;
+    if (unloaded_ || !handler || EventsHeld()) return;
     try {
         handler();
     } catch (const RuntimeError& error) {
-        ReportRuntimeError(*widget_, error);
+        ReportRuntimeError(*this, error);
         if (resumeAfterError_) resumeAfterError_();
     }
 }
+
+bool Form::EventsHeld() const { return MessageBoxOpen(); }
 
 Control* Form::Find(std::string_view name) const {
     const auto found = std::ranges::find(controls_, name, &Control::Name);

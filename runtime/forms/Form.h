@@ -10,6 +10,7 @@
 #include "Colour.h"
 #include "Control.h"
 #include "ControlProperties.h"
+#include "Project.h"
 #include "Twips.h"
 
 class QIcon;
@@ -24,12 +25,13 @@ struct FormProperties {
     Twips clientWidth, clientHeight;
 };
 
-// A form: a top-level window holding the controls of its table, in a
-// sizable frame at the window system's default place. Nothing is laid out:
-// resizing moves no control. Tab walks the controls in tab order and wraps.
+// A form of a project: a top-level window holding the controls of its
+// table, in a sizable frame at the window system's default place. Nothing is
+// laid out: resizing moves no control. Tab walks the controls in tab order
+// and wraps.
 class Form {
 public:
-    Form(const FormProperties& properties, std::span<const ControlProperties> controls);
+    Form(const ProjectHeader& project, const FormProperties& properties, std::span<const ControlProperties> controls);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -39,6 +41,8 @@ public:
     void Show();
 
     QWidget& Widget() const { return *widget_; }
+    // The name of the project the form belongs to: the title of its message boxes.
+    const std::string& ProjectName() const { return projectName_; }
     void SetIcon(const QIcon& icon);
 
     // The control of that name and kind. A form whose table lacks it is a
@@ -52,7 +56,14 @@ public:
     // Runs one event's handler, one at a time on the UI thread. A run-time
     // error that leaves the handler is reported in the run-time's standard
     // message and the program goes on: the old run-time ended it here.
+    // Nothing runs while events are held.
     void RaiseEvent(const EventHandler& handler);
+
+    // While a message box of the program is open. The modal box keeps mouse
+    // and keys from the form, but an assistive technology can still press a
+    // button or pick a row through its accessibility interface; such a press
+    // or pick does nothing, then or afterwards.
+    bool EventsHeld() const;
 
 protected:
     void OnLoad(EventHandler handler) { load_ = std::move(handler); }
@@ -63,6 +74,7 @@ private:
     Control* Find(std::string_view name) const;
     [[noreturn]] void NoSuchControl(std::string_view name, ControlKind kind) const;
 
+    std::string projectName_;
     std::string name_;
     EventHandler load_;
     EventHandler resumeAfterError_;

@@ -1,21 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "FormFont.h"
 
+#include <QFontInfo>
 #include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 
 namespace qha::runtime::forms {
+namespace {
+
+const QString kFormFace = QStringLiteral("MS Sans Serif");
+
+QString StandIn(Fallback fallback) {
+    return fallback == Fallback::Narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
 
 QFont ToQFont(const FormFont& font) {
     QFont qfont;
     // Asked for by families rather than one name: fontconfig would answer
     // "MS Sans Serif" alone with DejaVu Sans, too wide for the help box.
-    qfont.setFamilies({QStringLiteral("MS Sans Serif"), font.fallback == Fallback::Narrow
-                                                           ? QStringLiteral("Liberation Sans Narrow")
-                                                           : QStringLiteral("Liberation Sans")});
+    qfont.setFamilies({kFormFace, StandIn(font.fallback)});
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     return qfont;
+}
+
+std::optional<std::string> MissingFormFaces() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QStringList missing;
+    QString shownInstead;
+    for (const Fallback fallback : {Fallback::Regular, Fallback::Narrow}) {
+        const QString given = QFontInfo(ToQFont({kDefaultFont.points, false, fallback})).family();
+        // The font database names no face at all when fontconfig offers none.
+        if (given.isEmpty()) {
+            return "no font is installed (package fonts-liberation): every text of the window will show as empty "
+                   "boxes";
+        }
+        if (given == kFormFace || given == StandIn(fallback)) continue;
+        missing << StandIn(fallback);
+        if (shownInstead.isEmpty()) shownInstead = given;
+    }
+    if (missing.isEmpty()) return std::nullopt;
+    const bool regularMissing = missing.front() == StandIn(Fallback::Regular);
+    return (missing.join(QStringLiteral(" and ")) +
+            (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")) +
+            QStringLiteral(" not installed (package fonts-liberation): the window shows its texts in ") + shownInstead +
+            QStringLiteral(" instead, so ") +
+            (regularMissing ? QStringLiteral("the help text may be cut short and other texts may not fit their boxes")
+                            : QStringLiteral("\"meters\" may not fit its box")))
+        .toStdString();
+#else
+    // Windows and macOS have fonts of their own and no fonts-liberation to install.
+    return std::nullopt;
+#endif
 }
 
 }  // namespace qha::runtime::forms

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <optional>
+#include <string>
 
 namespace qha::runtime::forms {
 
@@ -25,5 +27,12 @@ inline constexpr FormFont kDefaultFont{8.25, false};
 // Sized in logical pixels at 96 per inch, as the form's twips are, so 8.25
 // and 9.75 points are 11 and 13 pixels whatever the screen's dots per inch.
 QFont ToQFont(const FormFont& font);
+
+// The form's boxes are measured for Liberation Sans and its narrow cut
+// (or MS Sans Serif itself): where the font database gives another face, or
+// none, this says which is missing, from which package, and what will look
+// wrong. Nothing when the faces are there, and on Windows and macOS. Needs
+// the application.
+std::optional<std::string> MissingFormFaces();
 
 }  // namespace qha::runtime::forms

@@ -5,9 +5,12 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QString>
 
 #include "Form.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -31,6 +34,33 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (indexAt(event->position().toPoint()).isValid()) QListWidget::mousePressEvent(event);
     }
+
+    // With the focus the list draws the run-time's dotted focus rectangle
+    // round the row the keys act on: the current row, or, while nothing is
+    // picked, the first row, which the first arrow key picks. It selects
+    // nothing. Where that row is scrolled out of sight, round the rows in
+    // sight. Qt's own style shows the focus only after a key moved it and
+    // not on the picked row, so Tab or a message handing the focus to the
+    // list would change no pixel.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (!hasFocus() || count() == 0) return;
+        const QModelIndex row = currentIndex().isValid() ? currentIndex() : model()->index(0, 0);
+        QRect rectangle = visualRect(row);
+        if (!viewport()->rect().contains(rectangle)) rectangle = viewport()->rect();
+        const bool picked = selectionModel()->isSelected(row) && rectangle == visualRect(row);
+        QPainter painter(viewport());
+        QPen dotted(palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText), 1);
+        dotted.setDashPattern({1, 1});
+        painter.setPen(dotted);
+        painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
+    }
+
+    // A rectangle round the rows in sight would scroll along with them.
+    void scrollContentsBy(int dx, int dy) override {
+        QListWidget::scrollContentsBy(dx, dy);
+        if (hasFocus()) viewport()->update();
+    }
 };
 
 }  // namespace
@@ -40,17 +70,33 @@ ListBox::ListBox(Form& form, QWidget& parent, const ControlProperties& propertie
       list_(static_cast<QListWidget*>(&Widget())) {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
-    list_->setFrameShape(properties.border == Border::Default ? QFrame::StyledPanel : QFrame::NoFrame);
+    list_->setFrameShape(properties.border == Border::Framed ? QFrame::StyledPanel : QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only a change of the selection is a Click; a move of the current row alone is not.
     QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_,
-                     [this] { form_.RaiseEvent(click_); });
+                     [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                         if (form_.EventsHeld()) {
+                             TakeBack(selected, deselected);
+                         } else {
+                             form_.RaiseEvent(click_);
+                         }
+                     });
+}
+
+// A pick made behind a message box is undone, so the list never shows a
+// coax other than the one the calculations go on with.
+void ListBox::TakeBack(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (takingBack_) return;  // the undoing changes the selection too
+    takingBack_ = true;
+    list_->selectionModel()->select(selected, QItemSelectionModel::Deselect);
+    list_->selectionModel()->select(deselected, QItemSelectionModel::Select);
+    takingBack_ = false;
 }
 
 void ListBox::Clear() { list_->clear(); }
 
 void ListBox::AddItem(std::string_view text) {
-    list_->addItem(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    list_->addItem(ToQString(text));
 }
 
 std::int16_t ListBox::ListIndex() const {

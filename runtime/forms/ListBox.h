@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "Control.h"
-#include "runtime/ListBox.h"
+#include "runtime/ItemList.h"
 
+class QItemSelection;
 class QListWidget;
 class QWidget;
 
@@ -15,7 +16,8 @@ namespace qha::runtime::forms {
 // An unsorted, single-selection list. Its Click is raised whenever the user
 // changes the selection, by mouse or by arrow key; a Ctrl+click that clears
 // it is a Click too, with ListIndex -1. Tabbing into the list picks nothing.
-class ListBox final : public Control, public qha::runtime::ListBox {
+// A pick while the form's events are held is taken back.
+class ListBox final : public Control, public qha::runtime::ItemList {
 public:
     static constexpr ControlKind kKind = ControlKind::ListBox;
 
@@ -28,8 +30,11 @@ public:
     void OnClick(EventHandler handler) { click_ = std::move(handler); }
 
 private:
+    void TakeBack(const QItemSelection& selected, const QItemSelection& deselected);
+
     QListWidget* list_;
     EventHandler click_;
+    bool takingBack_ = false;
 };
 
 }  // namespace qha::runtime::forms

@@ -12,7 +12,7 @@ namespace qha::runtime::forms {
 PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
     : Control(form, properties, new QLabel(&parent), QPalette::Window, QPalette::WindowText),
       label_(static_cast<QLabel*>(&Widget())) {
-    label_->setFrameStyle(properties.border == Border::Default ? QFrame::StyledPanel | QFrame::Sunken
+    label_->setFrameStyle(properties.border == Border::Framed ? QFrame::StyledPanel | QFrame::Sunken
                                                                : QFrame::NoFrame);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setAutoFillBackground(true);

@@ -5,27 +5,15 @@
 #include <QString>
 
 #include "ClassicLook.h"
+#include "ToQString.h"
 
 namespace qha::runtime::forms {
-namespace {
-
-std::string& Title() {
-    static std::string title;
-    return title;
-}
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 void StartProject(const ProjectHeader& header) {
-    Title() = std::string(header.projectName);
     QCoreApplication::setApplicationName(ToQString(header.applicationName));
     QCoreApplication::setApplicationVersion(ToQString(header.version));
     QGuiApplication::setDesktopFileName(ToQString(header.desktopFileName));
     UseClassicLook();
 }
-
-const std::string& AppTitle() { return Title(); }
 
 }  // namespace qha::runtime::forms

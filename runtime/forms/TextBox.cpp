@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "LineEdit.h"
+#include "ToQString.h"
+
 namespace qha::runtime::forms {
 namespace {
 
@@ -14,54 +17,52 @@ constexpr int kMultiLineMargin = 2;
 
 QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
-    return new QLineEdit(&parent);
+    return new LineEdit(&parent);
 }
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
 TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& properties)
     : Control(form, properties, MakeEditor(parent, properties), QPalette::Base, QPalette::Text) {
-    const bool framed = properties.border == Border::Default;
+    const bool framed = properties.border == Border::Framed;
     if (properties.multiLine == MultiLine::Yes) {
-        lines_ = static_cast<QPlainTextEdit*>(&Widget());
-        lines_->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
-        lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        lines_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        lines_->setTabChangesFocus(true);  // Tab walks on, as in the run-time's box
-        lines_->document()->setDocumentMargin(kMultiLineMargin);
+        plainTextEdit_ = static_cast<QPlainTextEdit*>(&Widget());
+        plainTextEdit_->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
+        plainTextEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plainTextEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plainTextEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plainTextEdit_->setTabChangesFocus(true);  // Tab walks on, as in the run-time's box
+        plainTextEdit_->document()->setDocumentMargin(kMultiLineMargin);
     } else {
-        line_ = static_cast<QLineEdit*>(&Widget());
-        line_->setFrame(framed);
+        lineEdit_ = static_cast<QLineEdit*>(&Widget());
+        lineEdit_->setFrame(framed);
         // The run-time's box writes its line at the top, not in the middle:
         // the units in boxes of different heights line up with the numbers.
-        line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lineEdit_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     SetText(properties.text);
 }
 
 std::string TextBox::Text() const {
-    if (lines_) return lines_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
-    return line_->text().toStdString();
+    if (plainTextEdit_) return plainTextEdit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    return lineEdit_->text().toStdString();
 }
 
 void TextBox::SetText(std::string_view text) {
-    if (lines_) {
-        lines_->setPlainText(ToQString(text));  // CR LF becomes one line break
+    if (plainTextEdit_) {
+        plainTextEdit_->setPlainText(ToQString(text));  // CR LF becomes one line break
         return;
     }
-    line_->setText(ToQString(text));
-    line_->setCursorPosition(0);
+    lineEdit_->setText(ToQString(text));
+    lineEdit_->setCursorPosition(0);
 }
 
 void TextBox::SelectAll() {
-    if (lines_) {
-        lines_->selectAll();
+    if (plainTextEdit_) {
+        plainTextEdit_->selectAll();
         return;
     }
-    line_->selectAll();
+    lineEdit_->selectAll();
 }
 
 }  // namespace qha::runtime::forms

@@ -31,8 +31,8 @@ public:
     void SelectAll();
 
 private:
-    QLineEdit* line_ = nullptr;       // a single-line box
-    QPlainTextEdit* lines_ = nullptr; // a multi-line box
+    QLineEdit* lineEdit_ = nullptr;            // a single-line box
+    QPlainTextEdit* plainTextEdit_ = nullptr;  // a multi-line box
 };
 
 }  // namespace qha::runtime::forms

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "Project.h"
 
 namespace qha::runtime::forms {
+
+class Form;
+
+// Makes the project's start-up form. With no start-up procedure the
+// run-time creates that form itself, loads it and shows it.
+using StartupForm = std::function<std::unique_ptr<Form>()>;
 
 // The run-time's start: creates the application, applies the project
 // header, creates the start-up form, raises its Load, shows it and runs the
 // event loop until the window is closed. Returns the exit status for main to
 // return at once: nothing of the program runs after it.
-int ThunRTMain(const ProjectHeader& header);
+int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm);
 
 }  // namespace qha::runtime::forms

@@ -11,8 +11,8 @@
 namespace qha::calc {
 namespace {
 
-// A list box that records what it was told.
-class FakeListBox : public runtime::ListBox {
+// A list that records what it was told.
+class RecordingList : public runtime::ItemList {
 public:
     std::vector<std::string> items{"left over"};
     std::int16_t selected = -1;
@@ -23,7 +23,7 @@ public:
 };
 
 TEST(FillCoaxList, EmptiesTheListThenAppendsTheFiveTypesInTableOrder) {
-    FakeListBox list;
+    RecordingList list;
     FillCoaxList(list);
     EXPECT_EQ(list.items, (std::vector<std::string>{"RG 58", "RG 58 foam", "RG 8", "RG 8 foam", "RG 8x mini"}));
     EXPECT_EQ(list.ListIndex(), -1);

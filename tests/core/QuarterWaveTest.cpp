@@ -9,8 +9,10 @@
 #include <ostream>
 #include <string>
 
+#include "KnownResults.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
+#include "runtime/NumberToText.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::calc {
@@ -29,58 +31,30 @@ Module1 stateWithCoax(std::int16_t position) {
     return state;
 }
 
-struct Calculation {
-    const char* name;
-    const char* frequency;
-    std::int16_t coax;
-    ResultRow inch;
-    ResultRow metric;
-};
-void PrintTo(const Calculation& row, std::ostream* out) { *out << row.name; }
+using known::KnownResult;
 
-class BothCalculations : public testing::TestWithParam<Calculation> {};
+class BothCalculations : public testing::TestWithParam<KnownResult> {};
 
 TEST_P(BothCalculations, GiveTheFourTexts) {
-    const Calculation& row = GetParam();
-    Module1 state = stateWithCoax(row.coax);
-    EXPECT_EQ(CalcInch(state, row.frequency), row.inch);
-    EXPECT_EQ(CalcMetric(state, row.frequency), row.metric);
+    const KnownResult& row = GetParam();
+    Module1 state = stateWithCoax(std::int16_t(row.coax));
+    ASSERT_EQ(state.VF, row.velocityFactor) << "the table's factor is not that of its coax";
+    EXPECT_EQ(CalcInch(state, row.frequency),
+              (ResultRow{std::string(row.inch[0]), std::string(row.inch[1]), "feet", "inches"}));
+    EXPECT_EQ(CalcMetric(state, row.frequency),
+              (ResultRow{std::string(row.metric[0]), std::string(row.metric[1]), "meters", "cm"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, BothCalculations, testing::Values(
-    Calculation{"WeatherSatelliteRG58", "137.500", 0,
-                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
-    Calculation{"RG8SharesRG58Factor", "137.500", 2,
-                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
-    Calculation{"TwoMetreBandFoam", "145", 1,
-                {"1", "4.083311", "feet", "inches"}, {"0", "40.8516089344025", "meters", "cm"}},
-    Calculation{"SeventyCentimetreMini", "435", 4,
-                {"0", "5.089655", "feet", "inches"}, {"0", "12.9277238059044", "meters", "cm"}},
-    // 492 / 1 * 0.75 / 2 is exactly 184.5 feet; the metric remainder shows
-    // the double arithmetic's own last digit.
-    Calculation{"ExactLength", "1", 4,
-                {"184", "6", "feet", "inches"}, {"56", "23.5600000000005", "meters", "cm"}},
-    // A negative frequency is no error: Int rounds down.
-    Calculation{"NegativeFrequency", "-145", 0,
-                {"-2", "10.56331", "feet", "inches"}, {"-1", "65.8708077716827", "meters", "cm"}},
-    Calculation{"TinyFrequencyHugeLength", "1E-30", 0,
-                {"1.6236E+32", "0", "feet", "inches"}, {"4.94873323281326E+31", "0", "meters", "cm"}},
-    Calculation{"HugeFrequencyTinyLength", "1e30", 0,
-                {"0", "1.94832E-27", "feet", "inches"}, {"0", "4.94873276799716E-27", "meters", "cm"}},
-    Calculation{"NoCoaxPickedYet", "137.500", kNoPick,
-                {"0", "0", "feet", "inches"}, {"0", "0", "meters", "cm"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Known, BothCalculations, testing::ValuesIn(known::kKnownResults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-// Inputs that once came out wrong in a draft, or easily would.
-INSTANTIATE_TEST_SUITE_P(Regressions, BothCalculations, testing::Values(
-    // With the factor taken as the decimal 0.66 in double this shows "2.1696"
-    // and "35.9907828140259".
-    Calculation{"FactorIsASingle", "137.5", 0,
-                {"1", "2.169601", "feet", "inches"}, {"0", "35.990786447525", "meters", "cm"}},
-    // Typed 145.1 is used as the single 145.100006...
-    Calculation{"FrequencyIsASingle", "145.1", 0,
-                {"1", "1.427429", "feet", "inches"}, {"0", "34.1056689548492", "meters", "cm"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Until a coax is picked VF is 0: every length is 0 (the window asks for a
+// coax before it calculates).
+TEST(NoCoaxPickedYet, BothCalculationsGiveZeros) {
+    Module1 state = stateWithCoax(kNoPick);
+    EXPECT_EQ(CalcInch(state, "137.500"), (ResultRow{"0", "0", "feet", "inches"}));
+    EXPECT_EQ(CalcMetric(state, "137.500"), (ResultRow{"0", "0", "meters", "cm"}));
+}
 
 TEST(CalcInch, StoresFrequencyLengthFeetAndInches) {
     Module1 state = stateWithCoax(0);
@@ -109,12 +83,38 @@ TEST(CalcInch, TinyNegativeLengthShowsTwelveInches) {
     EXPECT_EQ(CalcMetricFromFreq(state, -1.6236e22f).remainder, "100");
 }
 
-TEST(SplitMetres, CarriesTheDoublesOfTheMetricRow) {
-    const MetricLength split = SplitMetres(184.5f);
-    EXPECT_EQ(split.metres, 184.5 * 12 * 2.54 / 100);
-    EXPECT_EQ(split.wholeMetres, 56.0);
-    EXPECT_EQ(split.remainderCm, (184.5 * 12 * 2.54 / 100 - 56.0) * 100);
+// A length in feet as metres (a foot is 0.3048 m), split into whole metres,
+// rounded down below zero too, and the rest in centimetres; shown with 15
+// digits, as the metric row shows them. The split stays in double: with the
+// metres rounded to a single, the centimetres of 184.5 ft would show
+// 23.5599517822266.
+struct Split {
+    const char* name;
+    float lengthFeet;
+    const char* metres;
+    const char* wholeMetres;
+    const char* remainderCm;
+};
+void PrintTo(const Split& row, std::ostream* out) { *out << row.name; }
+
+class SplitMetresOf : public testing::TestWithParam<Split> {};
+
+TEST_P(SplitMetresOf, AreWholeMetresAndTheRestInCentimetres) {
+    const Split& row = GetParam();
+    const MetricLength split = SplitMetres(row.lengthFeet);
+    EXPECT_EQ(runtime::vbaStrR8(split.metres), row.metres);
+    EXPECT_EQ(runtime::vbaStrR8(split.wholeMetres), row.wholeMetres);
+    EXPECT_EQ(runtime::vbaStrR8(split.remainderCm), row.remainderCm);
+    // The two parts make up the length.
+    EXPECT_NEAR(split.wholeMetres + split.remainderCm / 100, split.metres, 1e-12 * std::fabs(split.metres));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SplitMetresOf, testing::Values(
+    Split{"OneFoot", 1.0f, "0.3048", "0", "30.48"},
+    Split{"ExactLengthKeepsTheDoublesLastDigit", 184.5f, "56.2356", "56", "23.5600000000005"},
+    Split{"BelowZeroRoundsDown", -1.0f, "-0.3048", "-1", "69.52"},
+    Split{"NoLength", 0.0f, "0", "0", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What the calculator holds after a calculation fails, against what it held.
 struct Failure {

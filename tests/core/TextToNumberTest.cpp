@@ -23,10 +23,17 @@ int errorOf(std::string_view text, DecimalMark mark = DecimalMark::Point) {
     return 0;
 }
 
+// The decimal mark is the user's locale's: the point alone, or where the
+// locale writes a comma, point or comma. A row is read with the point alone
+// unless it says otherwise.
+constexpr DecimalMark kPoint = DecimalMark::Point;
+constexpr DecimalMark kPointOrComma = DecimalMark::PointOrComma;
+
 struct Accepted {
     const char* name;
     const char* text;
     float value;
+    DecimalMark mark = kPoint;
 };
 void PrintTo(const Accepted& row, std::ostream* out) { *out << row.name; }
 
@@ -34,7 +41,7 @@ class AcceptedText : public testing::TestWithParam<Accepted> {};
 
 TEST_P(AcceptedText, ConvertsToTheNearestSingle) {
     const Accepted& row = GetParam();
-    const float got = vbaR4Str(row.text);
+    const float got = vbaR4Str(row.text, row.mark);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(row.value))
         << "text \"" << row.text << "\" gave " << got;
 }
@@ -79,17 +86,26 @@ INSTANTIATE_TEST_SUITE_P(Rounding, AcceptedText, testing::Values(
     Accepted{"HugeNegativeExponentIsZero", "1e-99999999999999999999", 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(CommaLocale, AcceptedText, testing::Values(
+    Accepted{"Comma", "145,5", 145.5f, kPointOrComma},
+    Accepted{"PointStill", "145.5", 145.5f, kPointOrComma},
+    Accepted{"LeadingComma", ",5", 0.5f, kPointOrComma},
+    Accepted{"CommaThenExponent", "1,5e2", 150.0f, kPointOrComma}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Refused {
     const char* name;
     std::string text;
     int error;
+    DecimalMark mark = kPoint;
 };
 void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
 
 class RefusedText : public testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedText, RaisesItsError) {
-    EXPECT_EQ(errorOf(GetParam().text), GetParam().error) << "text \"" << GetParam().text << "\"";
+    const Refused& row = GetParam();
+    EXPECT_EQ(errorOf(row.text, row.mark), row.error) << "text \"" << row.text << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(TypeMismatch, RefusedText, testing::Values(
@@ -128,18 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Overflow, RefusedText, testing::Values(
     Refused{"SixtyNines", std::string(60, '9'), kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CommaLocale, AcceptsCommaAndPointAlike) {
-    EXPECT_EQ(vbaR4Str("145,5", DecimalMark::PointOrComma), 145.5f);
-    EXPECT_EQ(vbaR4Str("145.5", DecimalMark::PointOrComma), 145.5f);
-    EXPECT_EQ(vbaR4Str(",5", DecimalMark::PointOrComma), 0.5f);
-    EXPECT_EQ(vbaR4Str("1,5e2", DecimalMark::PointOrComma), 150.0f);
-}
-
-TEST(CommaLocale, StillAllowsOnlyOneDecimalMark) {
-    EXPECT_EQ(errorOf("1,5.3", DecimalMark::PointOrComma), kTypeMismatch);
-    EXPECT_EQ(errorOf("1.000,5", DecimalMark::PointOrComma), kTypeMismatch);
-    EXPECT_EQ(errorOf(",", DecimalMark::PointOrComma), kTypeMismatch);
-}
+// Still only one decimal mark in a text.
+INSTANTIATE_TEST_SUITE_P(CommaLocale, RefusedText, testing::Values(
+    Refused{"CommaAndPoint", "1,5.3", kTypeMismatch, kPointOrComma},
+    Refused{"PointGroupingCommaDecimals", "1.000,5", kTypeMismatch, kPointOrComma},
+    Refused{"LoneComma", ",", kTypeMismatch, kPointOrComma}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VeryLongText, ConvertsALineEditFullOfDigits) {
     // A frequency box holds up to 32767 characters; every one of them counts.

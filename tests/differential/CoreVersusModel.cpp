@@ -10,6 +10,7 @@
 #include <exception>
 #include <system_error>
 
+#include "HexBytes.h"
 #include "calc/CoaxTable.h"
 #include "runtime/RuntimeError.h"
 
@@ -42,14 +43,7 @@ std::string describeText(std::string_view text) {
         shown += (c >= ' ' && c <= '~') ? c : '?';
     }
     shown += text.size() > 60 ? "\"... (" + std::to_string(text.size()) + " bytes)" : "\"";
-    if (!printable || text.size() > 60) {
-        shown += " bytes";
-        char byte[4];
-        for (const char c : text.substr(0, 60)) {
-            std::snprintf(byte, sizeof byte, " %02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            shown += byte;
-        }
-    }
+    if (!printable || text.size() > 60) shown += " bytes " + hexBytes(text.substr(0, 60));
     return shown;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The core against the MPFR model over a large random sample of single
 // frequencies, the patterns where the arithmetic turns, and random texts.
-// tools/exhaustive runs the same comparisons over every single.
+// tests/exhaustive runs the same comparisons over every single.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CoreVersusModel.h"
+#include "HexBytes.h"
 
 namespace qha::differential {
 namespace {
@@ -319,6 +320,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
     Spoilt{"MetricUnitText", 137.5f, 0.66f, true, [](CoreRun& r) { r.row.wholeUnit = "metres"; }, "whole unit text"},
     Spoilt{"CoaxChanged", 137.5f, 0.66f, false, [](CoreRun& r) { r.state.VF = 0.79f; }, "VF changed"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How a failing check shows a text: every byte, NUL and the high ones too.
+TEST(HexBytes, ShowsEachByteAsTwoHexDigits) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string> cases[] = {
+        {""sv, ""},
+        {"1,5"sv, "31 2c 35"},
+        {"1\0" "2"sv, "31 00 32"},
+        {"\xc2\xa0"sv, "c2 a0"},  // a no-break space in UTF-8
+        {"\xff\x80\x7f"sv, "ff 80 7f"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(hexBytes(text), shown) << shown;
+}
 
 }  // namespace
 }  // namespace qha::differential

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "icofile/IcoFile.h"
+#include "lib/icofile/IcoFile.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,14 @@
 The real program on a virtual X display, driven from outside as a new user
 would drive it, with xdotool's pointer and keys: INCH before any coax is
 picked, then a frequency typed, a coax picked and INCH pressed, then a typo
-reported and retyped. Writes screenshots into OUTDIR, closes the window as a
-window manager would and checks that the program ends with status 0.
-Exits 77 (skipped) only when xvfb-run is not installed."""
+reported and retyped, then METRIC and the focus tabbed once round the
+window, which must leave the result row as METRIC left it. Behind each
+message box, presses, a pick and a new frequency come through AT-SPI, as a
+screen reader or test robot sends them, and must do nothing, then or once
+the box is closed; with no box open the same route picks and calculates.
+Writes screenshots into OUTDIR, closes the window as a window manager would
+and checks that the program ends with status 0. Exits 77 (skipped) only
+when xvfb-run is not installed."""
 
 import os
 import subprocess
@@ -16,6 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import accessibility  # noqa: E402
 import xwindow  # noqa: E402
 
 PEACH = (255, 224, 192)
@@ -24,7 +30,12 @@ WHITE = (255, 255, 255)
 TEXT3 = (380, 185)
 LIST1_FIRST_ROW = (190, 240)
 COMMAND1 = (340, 252)
+COMMAND2 = (428, 252)
 RESULT_ROW = (176, 320, 377, 345)  # Text5 to Text8: left, top, right, bottom
+# The result row by accessible name: Text5, Text6, Text7, Text8.
+RESULT_NAMES = ("Result whole number", "Result remainder", "Unit of whole number", "Unit of remainder")
+# An accessibility press shows the button down and clicks it 0.1 s later.
+PRESS_SETTLES = 0.5
 
 
 def xdotool(*args):
@@ -58,6 +69,10 @@ class User:
         print(f"  the message box for {what}: {shot[0]} by {shot[1]} pixels, closed with Enter")
 
 
+def result_row(a11y):
+    return [a11y.text(name) for name in RESULT_NAMES]
+
+
 def crop(shot, box):
     left, top, right, bottom = box
     return [xwindow.pixel(shot, x, y) for y in range(top, bottom) for x in range(left, right)]
@@ -76,9 +91,10 @@ def main():
     binary, outdir = sys.argv[1], sys.argv[2]
     os.makedirs(outdir, exist_ok=True)
     dpy = xwindow.connect()
-    program = xwindow.start_program(binary)
+    program = xwindow.start_program(binary, extra_env=accessibility.PROGRAM_ENV)
     try:
         form = xwindow.wait_for_window(dpy, "Form1", process=program)
+        a11y = accessibility.Program("qha-balun")
         user = User(dpy, form, outdir)
         start = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-start.png"), *start)
@@ -86,10 +102,30 @@ def main():
         check(xwindow.pixel(start, 465, 5) == PEACH, "the form is peach")
         check(xwindow.pixel(start, 420, 186) == WHITE, "the frequency box is white")
 
-        print("INCH at once, before any coax is picked")
+        print("INCH at once, before any coax is picked; behind the message, INCH three times, METRIC and")
+        print("a pick of RG 58 through AT-SPI")
         user.click(COMMAND1)
+        xwindow.wait_for_window(dpy, "Project1", timeout=10)
+        for button in ("INCH", "INCH", "INCH", "METRIC"):
+            a11y.press(button)
+            time.sleep(PRESS_SETTLES)
+        check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the presses behind the message opened no other")
+        a11y.toggle("RG 58")
+        time.sleep(PRESS_SETTLES)
+        check(not a11y.selected("RG 58"), "the pick behind the message was taken back")
         user.acknowledge_message("no coax picked", "e2e-no-coax.png")
+        time.sleep(PRESS_SETTLES)
+        check(not xwindow.windows_named(dpy, "Project1"), "nothing ran once the message was closed")
         check(crop(user.look(), RESULT_ROW) == crop(start, RESULT_ROW), "the result row still shows 00 and 00.0")
+        check(not a11y.selected("RG 58"), "RG 58 is still not picked")
+
+        print("with no message open, RG 58 and INCH through AT-SPI")
+        a11y.toggle("RG 58")
+        a11y.press("INCH")
+        time.sleep(PRESS_SETTLES)
+        check(a11y.selected("RG 58"), "RG 58 is picked")
+        row = result_row(a11y)
+        check(row == ["1", "2.169601", "feet", "inches"], f"137.500 MHz on RG 58 shows 1 feet 2.169601 inches ({row})")
 
         print("145 MHz, RG 58, INCH")
         user.type_frequency("145")
@@ -99,10 +135,21 @@ def main():
         xwindow.write_png(os.path.join(outdir, "e2e-inch.png"), *inch)
         check(crop(inch, RESULT_ROW) != crop(start, RESULT_ROW), "the result row shows a result")
 
-        print("a typo, then the frequency retyped at once")
+        print("a typo; behind its report, 137.5 set as the frequency and INCH pressed through AT-SPI;")
+        print("then the frequency retyped at once")
         user.type_frequency("abc")
         user.click(COMMAND1)
+        xwindow.wait_for_window(dpy, "Project1", timeout=10)
+        before = result_row(a11y)
+        a11y.set_text("Frequency (MHz)", "137.5")
+        a11y.press("INCH")
+        time.sleep(PRESS_SETTLES)
+        check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the press behind the report opened no other message")
+        check(result_row(a11y) == before, "with the report on screen the result row is unchanged")
         user.acknowledge_message("the type mismatch", "e2e-type-mismatch.png")
+        time.sleep(PRESS_SETTLES)
+        check(not xwindow.windows_named(dpy, "Project1"), "nothing ran once the report was closed")
+        check(result_row(a11y) == before, "the press behind the report changed no result box afterwards")
         check(crop(user.look(), RESULT_ROW) == crop(inch, RESULT_ROW), "the report changed no result box")
         check(bool(xwindow.windows_named(dpy, "Form1")), "the window is still there")
         xdotool("type", "--delay", "30", "137.5")  # the focus is back in the frequency, its text selected
@@ -110,6 +157,17 @@ def main():
         retyped = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
         check(crop(retyped, RESULT_ROW) != crop(inch, RESULT_ROW), "137.5 replaced abc and gave a new result")
+
+        print("METRIC, then Tab once round the window")
+        user.click(COMMAND2)
+        metric = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-metric.png"), *metric)
+        check(crop(metric, RESULT_ROW) != crop(retyped, RESULT_ROW), "METRIC replaced the result row")
+        xdotool("key", "--delay", "30", *["Tab"] * 12)
+        tabbed = user.look()
+        xwindow.write_png(os.path.join(outdir, "e2e-tab-round.png"), *tabbed)
+        check(crop(tabbed, RESULT_ROW) == crop(metric, RESULT_ROW),
+              "after a Tab round the result row shows what it showed after METRIC")
 
         print("closing the window")
         xwindow.close_politely(dpy, form)
@@ -126,4 +184,5 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     xwindow.rerun_under_xvfb()
+    accessibility.rerun_under_session_bus()
     sys.exit(main())

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CoreVersusModel.h"
+#include "HexBytes.h"
 #include "ReferenceModel.h"
 #include "runtime/TextToNumber.h"
 
@@ -16,20 +17,9 @@ namespace {
 
 using runtime::DecimalMark;
 
-std::string hexBytes(std::string_view text) {
-    std::string out;
-    char byte[4];
-    for (const char c : text) {
-        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        if (!out.empty()) out += ' ';
-        out += byte;
-    }
-    return out.empty() ? "(empty)" : out;
-}
-
 [[noreturn]] void report(std::string_view text, const differential::Differences& found) {
     std::fprintf(stderr, "\nfuzz_frequency: the core and the MPFR model disagree on a text of %zu bytes: %s\n",
-                 text.size(), hexBytes(text).c_str());
+                 text.size(), text.empty() ? "(empty)" : differential::hexBytes(text).c_str());
     for (const differential::Difference& d : found) std::fprintf(stderr, "  %s\n    %s\n", d.input.c_str(), d.what.c_str());
     std::abort();
 }

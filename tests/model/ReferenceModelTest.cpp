@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include "KnownResults.h"
+
 // Under LeakSanitizer: glibc keeps the search path it builds from LOCPATH
 // (commaLocale below) for the life of the process, which LSan reports as a leak.
 extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
@@ -51,38 +53,19 @@ float frequency(const char* text) {
 // ---------------------------------------------------------------------------
 // Known results of the calculator.
 
-struct KnownCase {
-    const char* text;
-    float vf;
-    std::array<const char*, 2> inch;    // feet, inches
-    std::array<const char*, 2> metric;  // whole metres, cm
-};
-
-// The first three rows and the inch side of the fourth are the calculator's
-// known outputs. The rest were worked out separately in Python (its floats
-// are IEEE doubles, struct packing rounds to single, '%.15G' is C's rule):
-// 145 MHz at 0.79 gives Length 1.3402759, 1 ft 4.0833 in, 0 m 40.8516 cm;
-// 435 MHz at 0.75 gives 0.4241379, 0 ft 5.0897 in, 0 m 12.9277 cm.
-const KnownCase kKnown[] = {
-    {"137.500", 0.66f, {"1", "2.169601"}, {"0", "35.990786447525"}},
-    {"1", 0.75f, {"184", "6"}, {"56", "23.5600000000005"}},
-    {"-145", 0.66f, {"-2", "10.56331"}, {"-1", "65.8708077716827"}},
-    {"1E-30", 0.66f, {"1.6236E+32", "0"}, {"4.94873323281326E+31", "0"}},
-    {"145", 0.79f, {"1", "4.083311"}, {"0", "40.8516089344025"}},
-    {"435", 0.75f, {"0", "5.089655"}, {"0", "12.9277238059044"}},
-};
-
 TEST(KnownResults, InchAndMetricTexts) {
-    for (const KnownCase& c : kKnown) {
-        SCOPED_TRACE(std::string(c.text) + " vf " + std::to_string(c.vf));
-        const float f = frequency(c.text);
-        const InchOutcome inch = inchFromFrequency(f, c.vf);
+    for (const qha::known::KnownResult& known : qha::known::kKnownResults) {
+        SCOPED_TRACE(known.name);
+        const float f = frequency(std::string(known.frequency).c_str());
+        const InchOutcome inch = inchFromFrequency(f, known.velocityFactor);
         EXPECT_EQ(inch.error, kNoError);
         EXPECT_EQ(inch.failedCheck, Check::none);
-        EXPECT_EQ(inch.texts, (std::array<std::string, 4>{c.inch[0], c.inch[1], "feet", "inches"}));
-        const MetricOutcome metric = metricFromFrequency(f, c.vf);
+        EXPECT_EQ(inch.texts, (std::array<std::string, 4>{std::string(known.inch[0]), std::string(known.inch[1]),
+                                                          "feet", "inches"}));
+        const MetricOutcome metric = metricFromFrequency(f, known.velocityFactor);
         EXPECT_EQ(metric.error, kNoError);
-        EXPECT_EQ(metric.texts, (std::array<std::string, 4>{c.metric[0], c.metric[1], "meters", "cm"}));
+        EXPECT_EQ(metric.texts, (std::array<std::string, 4>{std::string(known.metric[0]),
+                                                            std::string(known.metric[1]), "meters", "cm"}));
         // Both calculations store the same Length from the same Freq.
         EXPECT_EQ(bitsOf(inch.length), bitsOf(metric.length));
         EXPECT_EQ(bitsOf(inch.freq), bitsOf(f));

@@ -20,7 +20,6 @@ struct LineEditModel {
     int SelectionStart() const { return HasSelection() ? std::min(cursor, anchor) : -1; }
     int SelectionLength() const { return std::abs(cursor - anchor); }
 
-    void Deselect() { anchor = cursor; }
     void MoveTo(int position) { cursor = anchor = position; }
     void SelectAll() {
         anchor = 0;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "FormUnderTest.h"
-#include "calc/Module1.h"
 #include "runtime/forms/Project.h"
 #include "ui/Project1.h"
 
@@ -35,8 +34,7 @@ int ReplayInThisProcess(const Replay& replay, std::atomic<int>& position) {
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     QApplication application(argc, argv);
-    calc::Module1 unused;  // the project header's form factory is not called here
-    runtime::forms::StartProject(ui::Project1(unused));
+    runtime::forms::StartProject(ui::Project1());
 
     FormUnderTest form(comma, replay.fault);
     if (!form.Shown()) {

@@ -79,14 +79,17 @@ TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
-// A small form of two controls, to drive the event dispatch by hand.
+// A small form of two controls, to drive the event dispatch by hand. It
+// belongs to a project of its own, not to the one the application started.
+constexpr ProjectHeader kTestProject{.projectName = "TestProject", .applicationName = "test", .version = "0", .desktopFileName = ""};
+
 class TestForm : public Form {
 public:
     static constexpr ControlProperties kControls[] = {
-        {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
-        {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Default, ""},
+        {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
+        {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
     };
-    TestForm() : Form({"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
+    TestForm() : Form(kTestProject, {"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
         OnResumeAfterError([this] { ++resumed; });
     }
     int resumed = 0;
@@ -106,7 +109,7 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     const MsgBoxCall& report = boxes.calls().front();
-    EXPECT_EQ(report.title, "Project1");
+    EXPECT_EQ(report.title, "TestProject");  // the form's project titles its box
     EXPECT_EQ(report.prompt, "Run-time error '6':\n\nOverflow");
     EXPECT_EQ(report.style, MsgBoxStyle::Critical);
     EXPECT_EQ(report.owner, &form.Widget());
@@ -128,7 +131,6 @@ TEST(RaiseEvent, LetsAnythingButARuntimeErrorThrough) {
 }
 
 TEST(Project, GivesTheApplicationItsNamesAndVersion) {
-    EXPECT_EQ(AppTitle(), "Project1");
     EXPECT_EQ(QCoreApplication::applicationName(), "qha-balun");
     EXPECT_EQ(QCoreApplication::applicationVersion(), kVersion);
     EXPECT_EQ(QGuiApplication::desktopFileName(), "qha-balun");

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,23 +19,51 @@
 namespace qha::test {
 
 // Catches every message box of the program through the run-time's seam, in
-// place of a modal dialog, for as long as it lives.
+// place of a modal dialog, for as long as it lives. What WhileOpen gives runs
+// while a box is open, as a user or an assistive technology would act behind it.
 class MsgBoxRecorder {
 public:
     MsgBoxRecorder()
-        : previous_(runtime::forms::SetMsgBoxPresenter(
-              [this](const runtime::forms::MsgBoxCall& call) { calls_.push_back(call); })) {}
+        : previous_(runtime::forms::SetMsgBoxPresenter([this](const runtime::forms::MsgBoxCall& call) {
+              calls_.push_back(call);
+              if (whileOpen_) whileOpen_();
+          })) {}
     ~MsgBoxRecorder() { runtime::forms::SetMsgBoxPresenter(std::move(previous_)); }
     MsgBoxRecorder(const MsgBoxRecorder&) = delete;
     MsgBoxRecorder& operator=(const MsgBoxRecorder&) = delete;
 
     const std::vector<runtime::forms::MsgBoxCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
+    void WhileOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
 private:
     std::vector<runtime::forms::MsgBoxCall> calls_;
+    std::function<void()> whileOpen_;
     runtime::forms::MsgBoxPresenter previous_;
 };
+
+// Runs `open`, which opens a message box, with the real modal dialog behind
+// the seam: `whileOpen` gets the box as a user sees it, then its OK is
+// pressed. Returns whether a box was open.
+inline bool WithTheRealMessageBox(const std::function<void()>& open,
+                                  const std::function<void(QMessageBox&)>& whileOpen) {
+    const runtime::forms::MsgBoxPresenter previous = runtime::forms::SetMsgBoxPresenter({});  // the real one
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        opened = true;
+        whileOpen(*box);
+        if (box->buttons().isEmpty()) {
+            box->done(QMessageBox::Ok);  // a box without buttons fails the test, not hangs it
+        } else {
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        }
+    });
+    open();
+    runtime::forms::SetMsgBoxPresenter(previous);
+    return opened;
+}
 
 // The form as the run-time starts it: created, loaded, shown and active,
 // with its own calculator state.

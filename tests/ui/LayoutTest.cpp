@@ -19,6 +19,7 @@
 #include <array>
 #include <string_view>
 
+#include "CaretSpan.h"
 #include "LambdoraFixture.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
@@ -65,7 +66,7 @@ const ExpectedControl kTable[] = {
     {"List1", Kind::List, {160, 232, 129, 52}, kWhite, kOrange, 13, true, kSans, true, nullptr, "Coax type", QAccessible::List},
     {"Text4", Kind::LineEdit, {8, 256, 137, 25}, kPeach, kRed, 11, true, kSans, false, "SELECT 50 OHM COAX", "Coax caption", kEdit},
     {"Text5", Kind::LineEdit, {176, 320, 41, 19}, kWhite, kRed, 13, true, kSans, true, "00", "Result whole number", kEdit},
-    {"Text6", Kind::LineEdit, {280, 320, 49, 19}, kWhite, kRed, 13, true, kSans, false, "00.0", "Result remainder", kEdit},
+    {"Text6", Kind::LineEdit, {280, 320, 49, 19}, kWhite, kRed, 13, true, kNarrow, false, "00.0", "Result remainder", kEdit},
     {"Picture1", Kind::Picture, {8, 144, 313, 81}, kFace, kBlack, 11, false, kSans, true, nullptr, "Matching section drawing", QAccessible::Graphic},
     {"Text7", Kind::LineEdit, {232, 320, 33, 17}, kPeach, kBlack, 11, false, kNarrow, false, "", "Unit of whole number", kEdit},
     {"Text8", Kind::LineEdit, {336, 320, 41, 25}, kPeach, kBlack, 11, false, kSans, false, "", "Unit of remainder", kEdit},
@@ -196,11 +197,25 @@ TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
     EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>("Text1").Text(), expected);
 }
 
-TEST_F(LambdoraLayout, HelpBoxHasNoScrollBars) {
+// The help box never shows a scroll bar: a text taller than the box is cut
+// at its bottom edge, and a line wider than the box wraps at its width.
+TEST_F(LambdoraLayout, HelpBoxShowsNoScrollBarsEvenForATextThatDoesNotFit) {
+    std::string tooTall;
+    for (int i = 0; i < 4; ++i) tooTall += ui::kHelpText;
+    std::string tooWide;
+    for (int i = 0; i < 40; ++i) tooWide += "coax ";
+    form->ControlNamed<runtime::forms::TextBox>("Text1").SetText(tooWide + "\r\n" + tooTall);
     auto& help = As<QPlainTextEdit>("Text1");
-    EXPECT_EQ(help.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    help.repaint();
+
+    // A plain-text box's document counts its height in lines.
+    const qreal textHeight = help.document()->size().height() * QFontMetrics(help.font()).lineSpacing();
+    ASSERT_GT(textHeight, help.viewport()->height()) << "the text fits after all";
+    EXPECT_FALSE(help.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(help.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(help.viewport()->width(), help.contentsRect().width()) << "room kept for a scroll bar";
+    EXPECT_GT(help.document()->firstBlock().layout()->lineCount(), 1) << "the wide line does not wrap";
+    EXPECT_EQ(help.horizontalScrollBar()->maximum(), 0) << "the wide line scrolls";
 }
 
 TEST_F(LambdoraLayout, EveryHelpLineShowsWholeInsideTheBox) {
@@ -231,18 +246,13 @@ TEST_F(LambdoraLayout, EveryHelpLineShowsWholeInsideTheBox) {
 // caret: the line edit scrolls as soon as the text's end does not fit.
 ::testing::AssertionResult ShowsWhole(QLineEdit& box, const QString& text) {
     box.setText(text);
-    box.setCursorPosition(0);
-    box.repaint();
-    const int start = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    box.setCursorPosition(int(text.size()));
-    box.repaint();
-    const int end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const int span = CaretSpan(box);
     const int advance = QFontMetrics(box.font()).horizontalAdvance(text);
     const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
     const int height = QFontMetrics(box.font()).height();
-    if (end - start < advance) {
+    if (span < advance) {
         return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" in " << box.objectName().toStdString()
-                                             << " scrolls by " << advance - (end - start) << " px";
+                                             << " scrolls by " << advance - span << " px";
     }
     if (height > box.height() - 2 * frame) {
         return ::testing::AssertionFailure() << '"' << text.toStdString() << "\" in " << box.objectName().toStdString()

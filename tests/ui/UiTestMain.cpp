@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "calc/Module1.h"
 #include "runtime/forms/Project.h"
 #include "ui/Project1.h"
 
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
     const QByteArray locale = qgetenv("QHA_TEST_LOCALE");
     qputenv("LC_ALL", locale.isEmpty() ? QByteArray("C") : locale);
     QApplication application(argc, argv);
-    qha::calc::Module1 unused;  // the header's form factory is not called here
-    qha::runtime::forms::StartProject(qha::ui::Project1(unused));
+    qha::runtime::forms::StartProject(qha::ui::Project1());
     return RUN_ALL_TESTS();
 }

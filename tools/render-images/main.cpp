@@ -12,7 +12,7 @@
 
 #include "MatchingSectionDrawing.h"
 #include "WindowIconImage.h"
-#include "icofile/IcoFile.h"
+#include "lib/icofile/IcoFile.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 
 namespace qha::runtime {
 
-// The members of the forms run-time's list box that the calculator uses.
-// The window's list is one; tests use a small fake.
-class ListBox {
+// A list of texts, one of which the user may pick: the members of the forms
+// run-time's list box that the calculator uses. The window's list box is one;
+// tests use a small fake.
+class ItemList {
 public:
-    virtual ~ListBox() = default;
+    virtual ~ItemList() = default;
 
     // Removes every item.
     virtual void Clear() = 0;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace qha::runtime::forms {
+
+// The line edit of a single-line text box. While it has the focus it is
+// Qt's line edit: cursor, selection and scrolling as the user makes them.
+// Without the focus it shows the start of its text, whatever was scrolled
+// while it had the focus; a text too long for it is drawn cut with an
+// ellipsis (CutToFit) and is the box's tooltip. The text itself never
+// changes: text(), copying and what assistive technology reads stay whole.
+class LineEdit final : public QLineEdit {
+public:
+    explicit LineEdit(QWidget* parent);
+
+    // What the box shows of its text without the focus: the text itself
+    // when it fits, else its cut.
+    QString ShownWithoutFocus() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QRect TextArea() const;
+    QRect Line(const QRect& textArea) const;
+    bool Fits(const QString& text) const;
+    void Recut();
+
+    bool editing_ = false;  // has the focus, or lent it to its own context menu
+    QString cut_;           // null while the text fits
+};
+
+}  // namespace qha::runtime::forms

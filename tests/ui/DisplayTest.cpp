@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: MIT
+// What a person sees of a text that does not fit its box, and of the list's
+// focus: rendered with the fonts in use and compared pixel for pixel with
+// what Qt's own line edit draws for the text that should show.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QStyle>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CaretSpan.h"
+#include "LambdoraFixture.h"
+#include "runtime/forms/CutToFit.h"
+#include "runtime/forms/LineEdit.h"
+#include "runtime/forms/ListBox.h"
+#include "runtime/forms/MsgBox.h"
+#include "runtime/forms/TextBox.h"
+
+namespace qha::test {
+namespace {
+
+using runtime::forms::CutToFit;
+
+// CutToFit on its own, against a box that holds a given number of
+// characters, so every case is exact whatever the font.
+struct CutCase {
+    const char* name;
+    const char* text;
+    int room;  // characters that fit
+    const char* shown;
+};
+
+const CutCase kCuts[] = {
+    {"FitsAsItIs", "2.169601", 8, "2.169601"},
+    {"PlainNumberKeepsItsStart", "35.990786447525", 7, "35.990\u2026"},
+    {"ExponentStaysAfterTheCut", "1.610182E-05", 9, "1.61\u2026E-05"},
+    {"NegativeExponentForm", "-1.14434726489909E+15", 8, "-1.\u2026E+15"},
+    {"ExponentEvenWithoutAMantissaDigit", "1.6236E+32", 5, "\u2026E+32"},
+    {"NoRoomForTheExponentKeepsTheStart", "1.6236E+32", 4, "1.6\u2026"},
+    {"AWordIsCutAtItsEnd", "FREQUENCY", 6, "FREQU\u2026"},
+    {"AnEInAWordIsNoExponent", "ONE+15", 4, "ONE\u2026"},
+    {"NoRoomAtAllLeavesTheEllipsis", "35.99", 0, "\u2026"},
+    {"ACharacterOfTwoUnitsIsNotHalved", "a\U0001D400b\U0001D400", 3, "a\u2026"},
+};
+
+void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
+
+class CutText : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutText, KeepsTheStartAndAnyExponent) {
+    const CutCase& row = GetParam();
+    auto fits = [&](const QString& candidate) { return candidate.size() <= row.room; };
+    EXPECT_EQ(CutToFit(QString::fromUtf8(row.text), fits).toStdString(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CutText, ::testing::ValuesIn(kCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pasted blob as long as a line edit takes is cut with a few dozen
+// measurements: the box measures each one by laying out the whole candidate.
+TEST(CutTextOfABlob, TakesFewMeasurements) {
+    const QString blob(32767, QLatin1Char('7'));
+    int measured = 0;
+    auto fits = [&](const QString& candidate) {
+        ++measured;
+        return candidate.size() <= 10;
+    };
+    EXPECT_EQ(CutToFit(blob, fits), QString(9, QLatin1Char('7')) + runtime::forms::kEllipsis);
+    EXPECT_LE(measured, 40);
+}
+
+// A plain line edit made like `box`, beside it and not shown, holding `text`
+// with its cursor at the start.
+std::unique_ptr<QLineEdit> PlainLineEditLike(const QLineEdit& box, const QString& text) {
+    auto plain = std::make_unique<QLineEdit>(box.parentWidget());
+    plain->setGeometry(box.geometry());
+    plain->setFont(box.font());
+    plain->setPalette(box.palette());
+    plain->setFrame(box.hasFrame());
+    plain->setAlignment(box.alignment());
+    plain->setText(text);
+    plain->setCursorPosition(0);
+    return plain;
+}
+
+// Qt's own drawing of `text` in a plain line edit made like `box`, without
+// the focus and with its cursor at the start.
+QImage QtsDrawing(const QLineEdit& box, const QString& text) { return PlainLineEditLike(box, text)->grab().toImage(); }
+
+// Whether Qt's line edit shows `text` in `box` without scrolling it: the
+// caret after the last character is as far from the first as the text is wide.
+bool QtShowsWhole(const QLineEdit& box, const QString& text) {
+    const std::unique_ptr<QLineEdit> probe = PlainLineEditLike(box, text);
+    return CaretSpan(*probe) >= QFontMetrics(probe->font()).horizontalAdvance(text);
+}
+
+// The result boxes with results of both calculations, short and long. The
+// remainder box holds every inch remainder without an exponent: all digits
+// are as wide as each other, so any seven of them and a point fit.
+struct ResultCase {
+    const char* name;
+    const char* box;
+    const char* text;
+    const char* shown;  // without the focus
+};
+
+const ResultCase kResults[] = {
+    {"InchRemainder", "Text6", "2.169601", "2.169601"},
+    {"TwoDigitInchRemainder", "Text6", "10.86316", "10.86316"},
+    {"InchRemainderNearTwelve", "Text6", "11.99999", "11.99999"},
+    {"InchRemainderBelowOne", "Text6", ".1234567", ".1234567"},
+    {"WidestDigitsRemainder", "Text6", "8.888888", "8.888888"},
+    {"StartRemainder", "Text6", "00.0", "00.0"},
+    {"RemainderWithExponent", "Text6", "1.610182E-05", "1.\u2026E-05"},
+    {"MetricRemainder", "Text6", "35.990786447525", "35.990\u2026"},
+    {"NegativeMetricRemainder", "Text6", "65.8708077716827", "65.870\u2026"},
+    {"HugeNegativeInExponentForm", "Text6", "-1.14434726489909E+15", "-\u2026E+15"},
+    {"Feet", "Text5", "1", "1"},
+    {"NegativeFeet", "Text5", "-2", "-2"},
+    {"ManyFeet", "Text5", "184", "184"},
+    {"FeetTooWideForTheBox", "Text5", "18450", "18\u2026"},
+    {"FeetInExponentForm", "Text5", "1.6236E+32", "1.6\u2026"},
+    {"MetresInExponentForm", "Text5", "-1.14434726489909E+15", "-1.\u2026"},
+    {"UnitFeet", "Text7", "feet", "feet"},
+    {"UnitMeters", "Text7", "meters", "meters"},
+    {"UnitInches", "Text8", "inches", "inches"},
+};
+
+void PrintTo(const ResultCase& row, std::ostream* out) { *out << row.name; }
+
+class ResultText : public LambdoraFixture, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultText, ShowsWholeOrCutWithItsTextUnchanged) {
+    const ResultCase& row = GetParam();
+    const QString text = QString::fromUtf8(row.text);
+    const QString shown = QString::fromUtf8(row.shown);
+    const bool cut = shown != text;
+    form->ControlNamed<runtime::forms::TextBox>(row.box).SetText(row.text);
+    auto& box = As<QLineEdit>(row.box);
+    ASSERT_FALSE(box.hasFocus());
+
+    EXPECT_EQ(QtShowsWhole(box, text), !cut) << "Qt's line edit would scroll \"" << row.text << "\": it does not fit";
+    EXPECT_TRUE(QtShowsWhole(box, shown)) << "\"" << row.shown << "\" does not fit " << row.box;
+    auto* line = dynamic_cast<runtime::forms::LineEdit*>(&box);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->ShownWithoutFocus().toStdString(), row.shown);
+    EXPECT_TRUE(box.grab().toImage() == QtsDrawing(box, shown))
+        << row.box << " is not drawn as Qt draws \"" << row.shown << "\"";
+    EXPECT_EQ(box.toolTip().toStdString(), cut ? row.text : "");
+
+    // The text itself stays whole: for the program, for assistive
+    // technology and for copying.
+    EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>(row.box).Text(), row.text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, int(text.size())).toStdString(), row.text);
+    box.setFocus(Qt::TabFocusReason);
+    box.selectAll();
+    box.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, ResultText, ::testing::ValuesIn(kResults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using LambdoraDisplay = LambdoraFixture;
+
+// While it has the focus the box is Qt's line edit again: the user edits
+// the whole text, and Qt scrolls it.
+TEST_F(LambdoraDisplay, AFocusedBoxShowsItsWholeTextToEdit) {
+    auto& box = As<QLineEdit>("Text6");
+    form->ControlNamed<runtime::forms::TextBox>("Text6").SetText("35.990786447525");
+    const QImage cut = box.grab().toImage();
+    box.setFocus(Qt::MouseFocusReason);
+    box.setCursorPosition(0);
+    EXPECT_FALSE(box.grab().toImage() == cut) << "still drawn cut with the focus";
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "35.99078644752");
+    box.grab();  // Qt paints the line scrolled to its end
+
+    W("Text3").setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(box.cursorPosition(), 0);
+    EXPECT_TRUE(box.grab().toImage() == QtsDrawing(box, QString::fromUtf8("35.990\u2026")));
+
+    // A click lands where the pointer is on the start shown, not on the end
+    // the box was scrolled to before.
+    const int afterTheWholeMetres = 2 + QFontMetrics(box.font()).horizontalAdvance(QStringLiteral("35"));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(afterTheWholeMetres, box.height() / 2));
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.cursorPosition(), 2);
+}
+
+// The list with the focus looks different from the list without it, and
+// getting the focus picks nothing.
+struct ListFocusCase {
+    const char* name;
+    std::function<void(LambdoraFixture&)> before;  // a pick, or a scroll
+    std::function<void(LambdoraFixture&)> focus;   // gives the list the focus
+};
+
+void PickRow(LambdoraFixture& f, int row) {
+    auto& list = f.As<QListWidget>("List1");
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+void TabToTheList(LambdoraFixture& f) {
+    f.W("Text3").setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void PressInch(LambdoraFixture& f) { QTest::mouseClick(&f.W("Command1"), Qt::LeftButton); }
+
+const ListFocusCase kListFocus[] = {
+    {"TabbedIntoWithNothingPicked", [](LambdoraFixture&) {}, TabToTheList},
+    {"AfterTheNoCoaxMessage", [](LambdoraFixture&) {}, PressInch},
+    // The first row, where the focus is drawn, is out of sight.
+    {"TabbedIntoScrolledWithNothingPicked", [](LambdoraFixture& f) { f.As<QListWidget>("List1").scrollToBottom(); },
+     TabToTheList},
+    {"TabbedIntoWithARowPicked", [](LambdoraFixture& f) { PickRow(f, 4); }, TabToTheList},
+};
+
+void PrintTo(const ListFocusCase& row, std::ostream* out) { *out << row.name; }
+
+class ListFocus : public LambdoraFixture, public ::testing::WithParamInterface<ListFocusCase> {};
+
+TEST_P(ListFocus, IsVisibleAndPicksNothing) {
+    const ListFocusCase& row = GetParam();
+    MsgBoxRecorder boxes;
+    auto& list = As<QListWidget>("List1");
+    row.before(*this);
+    W("Text3").setFocus(Qt::MouseFocusReason);
+    const QImage without = list.grab().toImage();
+    const int picked = form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex();
+    const int current = list.currentRow();
+    const float vf = module1.VF;
+
+    row.focus(*this);
+    ASSERT_EQ(FocusName(), "List1");
+    EXPECT_FALSE(list.grab().toImage() == without) << "the focus changed no pixel of the list";
+    EXPECT_EQ(form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex(), picked);
+    EXPECT_EQ(list.currentRow(), current) << "the focus moved the current row";
+    EXPECT_EQ(module1.VF, vf);
+
+    W("Text3").setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(list.grab().toImage() == without) << "the focus is still drawn after it left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, ListFocus, ::testing::ValuesIn(kListFocus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Qt's own window decorations on Wayland centre the title, in 14 px text,
+// over the whole width and show it only between the window's icon (35 px
+// from the left edge) and the three buttons (77 px from the right edge).
+// The frame adds 3 px on either side of the box.
+bool TitleShowsWholeInQtsDecorations(const QWidget& box) {
+    QFont font = box.font();
+    font.setPixelSize(14);
+    const double title = QFontMetricsF(font).horizontalAdvance(box.windowTitle());
+    const double frameWidth = box.width() + 2 * 3;
+    return frameWidth / 2 - title / 2 >= 35 && frameWidth / 2 + title / 2 <= frameWidth - 77;
+}
+
+TEST_F(LambdoraDisplay, TheMessageBoxIsWideEnoughForItsTitle) {
+    const std::pair<const char*, runtime::forms::MsgBoxStyle> messages[] = {
+        {"Run-time error '6':\n\nOverflow", runtime::forms::MsgBoxStyle::Critical},  // the narrowest report
+        {"Select a 50 ohm coax from the list first.", runtime::forms::MsgBoxStyle::Information},
+    };
+    for (const auto& [prompt, style] : messages) {
+        const bool opened = WithTheRealMessageBox([&] { runtime::forms::MsgBox(*form, prompt, style); },
+                                                  [](QMessageBox& box) {
+                                                      EXPECT_EQ(box.windowTitle(), "Project1");
+                                                      EXPECT_TRUE(TitleShowsWholeInQtsDecorations(box))
+                                                          << "a box " << box.width() << " px wide cuts its title";
+                                                  });
+        EXPECT_TRUE(opened) << "no modal message box for " << prompt;
+    }
+}
+
+}  // namespace
+}  // namespace qha::test

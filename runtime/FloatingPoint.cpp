@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "FloatingPoint.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "RuntimeError.h"
+
+// Each double operation must round to double on its own, as the shown digits
+// are worked out from. The x87 unit of 32-bit x86 carries wider
+// intermediates (FLT_EVAL_METHOD 2); SSE2 does not.
+static_assert(FLT_EVAL_METHOD == 0,
+              "double arithmetic must round each operation to double: on 32-bit x86 build with -msse2 -mfpmath=sse "
+              "(cmake/QhaCompilerSettings.cmake gives it)");
 
 namespace qha::runtime {
 

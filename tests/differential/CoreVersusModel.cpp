@@ -8,19 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <system_error>
 
 #include "HexBytes.h"
-#include "calc/CoaxTable.h"
 #include "runtime/RuntimeError.h"
 
 namespace qha::differential {
 namespace {
-
-constexpr float kUntouched = std::bit_cast<float>(kUntouchedBits);
-// The list position does not enter the arithmetic; any value shows whether
-// a calculation wrote it.
-constexpr float kCoaxIndex = 3.0f;
 
 std::string describe(float x) {
     char text[48];
@@ -54,8 +49,9 @@ std::string describeError(int number, const std::string& thrown) {
 }
 
 // Same bits, or both NaN: a calculation that makes a NaN fails before any
-// text, so its sign and payload are never shown (and the model's NaN from an
-// invalid operation is positive where x86 makes a negative one).
+// text, so its sign and payload are never shown. IEEE leaves both open: the
+// model's NaN from an invalid operation is positive, x86 makes a negative
+// one and ARM a positive one, and the x87 unit quiets a signalling NaN.
 template <typename Float>
 bool sameValue(Float core, Float model) {
     using Bits = std::conditional_t<sizeof(Float) == 4, std::uint32_t, std::uint64_t>;
@@ -81,29 +77,28 @@ public:
     }
 
     // A variable the model says was stored before the calculation ended.
-    void stored(const char* name, float core, float model) {
-        if (std::bit_cast<std::uint32_t>(core) == kUntouchedBits)
+    void stored(const char* name, const std::optional<float>& core, float model) {
+        if (!core)
             add(std::string(name) + ": not stored by the core, the model stores " + describe(model));
-        else if (!sameValue(core, model))
-            add(std::string(name) + ": core " + describe(core) + ", model " + describe(model));
+        else if (!sameValue(*core, model))
+            add(std::string(name) + ": core " + describe(*core) + ", model " + describe(model));
     }
 
     // A variable the calculation must not store: it ends before it, or it
     // is not one of its variables.
-    void untouched(const char* name, float core) {
-        if (std::bit_cast<std::uint32_t>(core) != kUntouchedBits)
-            add(std::string(name) + ": stored by the core (" + describe(core) + ") but not by the model");
+    void untouched(const char* name, const std::optional<float>& core) {
+        if (core) add(std::string(name) + ": stored by the core (" + describe(*core) + ") but not by the model");
     }
 
     void dbl(const char* name, double core, double model) {
         if (!sameValue(core, model)) add(std::string(name) + ": core " + describe(core) + ", model " + describe(model));
     }
 
-    void coaxKept(const calc::Module1& state) {
-        if (std::bit_cast<std::uint32_t>(state.VF) != std::bit_cast<std::uint32_t>(velocityFactor_))
-            add("VF changed to " + describe(state.VF));
-        if (std::bit_cast<std::uint32_t>(state.CoaxIndex) != std::bit_cast<std::uint32_t>(kCoaxIndex))
-            add("CoaxIndex changed to " + describe(state.CoaxIndex));
+    void coaxKept(const CoreRun& core) {
+        if (std::bit_cast<std::uint32_t>(core.vf) != std::bit_cast<std::uint32_t>(velocityFactor_))
+            add("VF changed to " + describe(core.vf));
+        if (std::bit_cast<std::uint32_t>(core.coaxIndex) != std::bit_cast<std::uint32_t>(answers::kStartCoaxIndex))
+            add("CoaxIndex changed to " + describe(core.coaxIndex));
     }
 
     void texts(const calc::ResultRow& core, const std::array<std::string, 4>& model) {
@@ -123,73 +118,24 @@ private:
     const char* calculation_;
 };
 
-calc::Module1 startState(float velocityFactor) {
-    calc::Module1 state;
-    state.Freq = state.Length = state.Feet = state.Inches = kUntouched;
-    state.VF = velocityFactor;
-    state.CoaxIndex = kCoaxIndex;
-    return state;
-}
-
-template <typename Calculation>
-CoreRun runCore(float velocityFactor, Calculation&& calculation) {
-    CoreRun run;
-    run.state = startState(velocityFactor);
-    try {
-        calculation(run);
-    } catch (const runtime::RuntimeError& error) {
-        run.error = error.number();
-    } catch (const std::exception& other) {
-        run.error = -1;
-        run.thrown = other.what();
-    }
-    return run;
-}
-
-constexpr std::array<float, 5> distinctFactors() {
-    std::array<float, 5> factors{};  // [0] = 0: no coax picked yet
-    std::size_t n = 1;
-    for (const calc::CoaxType& coax : calc::CoaxTable) {
-        const auto end = factors.begin() + static_cast<std::ptrdiff_t>(n);
-        if (std::find(factors.begin(), end, coax.velocityFactor) == end) factors.at(n++) = coax.velocityFactor;
-    }
-    if (n != factors.size()) throw "the coax table's distinct factors no longer fill the list";
-    return factors;
-}
-
-constexpr std::array<float, 5> kVelocityFactors = distinctFactors();
-
 }  // namespace
-
-std::span<const float> velocityFactors() { return kVelocityFactors; }
-
-CoreRun runCoreInch(float freq, float velocityFactor) {
-    return runCore(velocityFactor, [freq](CoreRun& run) { run.row = calc::CalcInchFromFreq(run.state, freq); });
-}
-
-CoreRun runCoreMetric(float freq, float velocityFactor) {
-    return runCore(velocityFactor, [freq](CoreRun& run) {
-        run.row = calc::CalcMetricFromFreq(run.state, freq);
-        run.split = calc::SplitMetres(run.state.Length);
-    });
-}
 
 void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
                  Differences& out) {
     Recorder r(out, freq, velocityFactor, "INCH");
     r.error(core, model.error);
-    r.stored("Freq", core.state.Freq, model.freq);
-    r.stored("Length", core.state.Length, model.length);
+    r.stored("Freq", core.freq, model.freq);
+    r.stored("Length", core.length, model.length);
     // Feet and Inches are stored before their check: only an error at the
     // length leaves them as they were.
     if (model.failedCheck == model::Check::length) {
-        r.untouched("Feet", core.state.Feet);
-        r.untouched("Inches", core.state.Inches);
+        r.untouched("Feet", core.feet);
+        r.untouched("Inches", core.inches);
     } else {
-        r.stored("Feet", core.state.Feet, model.feet);
-        r.stored("Inches", core.state.Inches, model.inches);
+        r.stored("Feet", core.feet, model.feet);
+        r.stored("Inches", core.inches, model.inches);
     }
-    r.coaxKept(core.state);
+    r.coaxKept(core);
     if (core.error == 0 && model.error == model::kNoError) r.texts(core.row, model.texts);
 }
 
@@ -199,11 +145,11 @@ void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float
     r.error(core, model.error);
     // Whichever check fails, Freq and Length were stored before it; the
     // metric split stores nothing.
-    r.stored("Freq", core.state.Freq, model.freq);
-    r.stored("Length", core.state.Length, model.length);
-    r.untouched("Feet", core.state.Feet);
-    r.untouched("Inches", core.state.Inches);
-    r.coaxKept(core.state);
+    r.stored("Freq", core.freq, model.freq);
+    r.stored("Length", core.length, model.length);
+    r.untouched("Feet", core.feet);
+    r.untouched("Inches", core.inches);
+    r.coaxKept(core);
     if (core.error == 0 && model.error == model::kNoError) {
         r.dbl("metres", core.split.metres, model.metres);
         r.dbl("whole metres", core.split.wholeMetres, model.wholeMetres);
@@ -213,7 +159,7 @@ void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float
 }
 
 void compareCalculations(float freq, Differences& out) {
-    for (const float velocityFactor : kVelocityFactors) {
+    for (const float velocityFactor : velocityFactors()) {
         compareInch(runCoreInch(freq, velocityFactor), model::inchFromFrequency(freq, velocityFactor), freq,
                     velocityFactor, out);
         compareMetric(runCoreMetric(freq, velocityFactor), model::metricFromFrequency(freq, velocityFactor), freq,

@@ -6,22 +6,20 @@
 // conversion. Shared by the differential test and the exhaustive check, so
 // that both compare exactly the same things.
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CoreRun.h"
 #include "ReferenceModel.h"
-#include "calc/Module1.h"
-#include "calc/QuarterWave.h"
-#include "calc/ResultRow.h"
 #include "runtime/TextToNumber.h"
 
 namespace qha::differential {
 
-// No coax picked yet (0), then each distinct velocity factor of the coax table.
-std::span<const float> velocityFactors();
+using answers::CoreRun;
+using answers::runCoreInch;
+using answers::runCoreMetric;
+using answers::velocityFactors;
 
 // One way the core and the model disagree: on what input, and in what.
 struct Difference {
@@ -30,29 +28,13 @@ struct Difference {
 };
 using Differences = std::vector<Difference>;
 
-// What one calculation of the core left behind. The four calculated
-// variables start as kUntouched, so that a variable the calculation never
-// stored can be told from one it stored, whatever it stored.
-struct CoreRun {
-    calc::Module1 state;
-    int error = 0;         // the run-time error's number; 0 none, -1 anything else thrown
-    std::string thrown;    // what() of anything else thrown
-    calc::ResultRow row;   // the texts, when no error
-    calc::MetricLength split{};  // metric only, when no error: SplitMetres(Length)
-};
-
-// A signalling NaN with a payload no arithmetic makes.
-inline constexpr std::uint32_t kUntouchedBits = 0x7fa5'5a5au;
-
-CoreRun runCoreInch(float freq, float velocityFactor);
-CoreRun runCoreMetric(float freq, float velocityFactor);
-
 // Appends to `out` every difference between a run of the core and the
 // model's outcome for the same frequency and factor: the error number; which
 // variables were stored (the model's failed check says which step raised
 // the error, and so which stores came before it); every stored single bit
-// for bit, NaN matching any NaN; the coax choice left alone; and, when there
-// is no error, the three doubles (metric) and the four texts.
+// for bit, except that a NaN matches any NaN, whatever its sign and payload;
+// the coax choice left alone; and, when there is no error, the three doubles
+// (metric) and the four texts.
 void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
                  Differences& out);
 void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,

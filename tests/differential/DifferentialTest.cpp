@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -292,19 +293,18 @@ TEST_P(ComparisonSees, TheOneSpoiltThing) {
     EXPECT_EQ(differences[0].what.rfind(row.named, 0), 0u) << differences[0].what;
 }
 
-const float kUntouched = singleOf(kUntouchedBits);
-void nextUp(float& x) { x = std::nextafter(x, std::numeric_limits<float>::infinity()); }
+void nextUp(std::optional<float>& x) { x = std::nextafter(x.value(), std::numeric_limits<float>::infinity()); }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
-    Spoilt{"LengthOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.state.Length); }, "Length: core"},
-    Spoilt{"InchesOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.state.Inches); }, "Inches: core"},
-    Spoilt{"FreqNegativeZero", 0.0f, 0.8f, false, [](CoreRun& r) { r.state.Freq = -0.0f; }, "Freq: core"},
-    // 0 / 0 with no coax: the model's Length is a NaN, and so is the marker.
-    Spoilt{"NaNLengthNeverStored", 0.0f, 0.0f, false, [](CoreRun& r) { r.state.Length = kUntouched; },
+    Spoilt{"LengthOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.length); }, "Length: core"},
+    Spoilt{"InchesOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.inches); }, "Inches: core"},
+    Spoilt{"FreqNegativeZero", 0.0f, 0.8f, false, [](CoreRun& r) { r.freq = -0.0f; }, "Freq: core"},
+    // 492 / 0 * 0 with no coax: the model's Length is a NaN.
+    Spoilt{"NaNLengthNeverStored", 0.0f, 0.0f, false, [](CoreRun& r) { r.length.reset(); },
            "Length: not stored"},
-    Spoilt{"FeetStoredAfterTheError", 5e-37f, 0.8f, false, [](CoreRun& r) { r.state.Feet = 0.0f; },
+    Spoilt{"FeetStoredAfterTheError", 5e-37f, 0.8f, false, [](CoreRun& r) { r.feet = 0.0f; },
            "Feet: stored"},
-    Spoilt{"MetricStoresInches", 137.5f, 0.66f, true, [](CoreRun& r) { r.state.Inches = 2.0f; }, "Inches: stored"},
+    Spoilt{"MetricStoresInches", 137.5f, 0.66f, true, [](CoreRun& r) { r.inches = 2.0f; }, "Inches: stored"},
     Spoilt{"OtherErrorNumber", 0.0f, 0.66f, true, [](CoreRun& r) { r.error = 6; }, "error: core 6, model 11"},
     Spoilt{"NotARuntimeError", 137.5f, 0.66f, true,
            [](CoreRun& r) {
@@ -318,7 +318,43 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
     Spoilt{"InchTextRoundedShort", 137.5f, 0.66f, false, [](CoreRun& r) { r.row.remainder = "2.1696"; },
            "remainder text"},
     Spoilt{"MetricUnitText", 137.5f, 0.66f, true, [](CoreRun& r) { r.row.wholeUnit = "metres"; }, "whole unit text"},
-    Spoilt{"CoaxChanged", 137.5f, 0.66f, false, [](CoreRun& r) { r.state.VF = 0.79f; }, "VF changed"}),
+    Spoilt{"CoaxChanged", 137.5f, 0.66f, false, [](CoreRun& r) { r.vf = 0.79f; }, "VF changed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A NaN is a NaN: IEEE leaves its sign and payload to the machine, and a
+// calculation that makes one raises an error before any text. Where the
+// model's Length is a NaN, the core's may be any NaN; an infinity is still
+// a difference.
+struct StoredLength {
+    const char* name;
+    std::uint32_t bits;
+    bool differs;
+};
+void PrintTo(const StoredLength& row, std::ostream* out) { *out << row.name; }
+
+class ANaNLength : public testing::TestWithParam<StoredLength> {};
+
+TEST_P(ANaNLength, MatchesAnyNaN) {
+    const StoredLength& row = GetParam();
+    const model::MetricOutcome model = model::metricFromFrequency(0.0f, 0.0f);
+    ASSERT_TRUE(std::isnan(model.length));
+    CoreRun run = runCoreMetric(0.0f, 0.0f);
+    run.length = singleOf(row.bits);
+    Differences differences;
+    compareMetric(run, model, 0.0f, 0.0f, differences);
+    ASSERT_EQ(differences.size(), row.differs ? 1u : 0u);
+    if (row.differs) {
+        EXPECT_EQ(differences[0].what.rfind("Length: core", 0), 0u) << differences[0].what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ANaNLength, testing::Values(
+    StoredLength{"PositiveQuiet", 0x7fc0'0000u, false},
+    StoredLength{"NegativeQuiet", 0xffc0'0000u, false},
+    StoredLength{"QuietWithPayload", 0x7fe5'5a5au, false},
+    StoredLength{"Signalling", 0x7fa5'5a5au, false},
+    StoredLength{"Infinity", 0x7f80'0000u, true},
+    StoredLength{"Largest", 0x7f7f'ffffu, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How a failing check shows a text: every byte, NUL and the high ones too.

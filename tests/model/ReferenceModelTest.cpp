@@ -638,7 +638,10 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
 
 TEST(MpfrState, MachineExceptionFlagsAreGivenBack) {
     std::feclearexcept(FE_ALL_EXCEPT);
+    // ARM's C library raises underflow with an operation that is inexact too.
     std::feraiseexcept(FE_UNDERFLOW);
+    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    ASSERT_EQ(raised & (FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_UNDERFLOW);
     for (const float f : {kNaN, -kNaN, 0.0f, 5e-37f, 137.5f}) {
         const InchOutcome inch = inchFromFrequency(f, 0.8f);
         const MetricOutcome metric = metricFromFrequency(f, 0.0f);
@@ -647,7 +650,7 @@ TEST(MpfrState, MachineExceptionFlagsAreGivenBack) {
     }
     EXPECT_EQ(parseFrequency("1e-99", false).value, 0.0f);
     EXPECT_EQ(strR8(std::numeric_limits<double>::quiet_NaN()), "NAN");
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_UNDERFLOW);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 

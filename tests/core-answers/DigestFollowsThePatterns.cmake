@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# cmake -DPROGRAM=core_answers -P DigestFollowsThePatterns.cmake
+function(digest out)
+  execute_process(COMMAND ${PROGRAM} --digest ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE lines)
+  if(failed)
+    message(FATAL_ERROR "core_answers --digest ${ARGN}: ${failed}")
+  endif()
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# 3 blocks of 4096 patterns, the last one short.
+digest(one --stride 0xd1b7 --range 0x3f000000 0x5f000000 --threads 1)
+digest(three --stride 0xd1b7 --range 0x3f000000 0x5f000000 --threads 3)
+digest(other --stride 0xd1b9 --range 0x3f000000 0x5f000000 --threads 3)
+string(REGEX MATCHALL "block [^\n]*" blocks "${one}")
+list(LENGTH blocks count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected 3 blocks, got ${count}:\n${one}")
+endif()
+if(NOT one STREQUAL three)
+  message(FATAL_ERROR "the digest changes with the thread count:\n${one}\n--- against ---\n${three}")
+endif()
+string(REGEX MATCH "all [0-9a-f]+" all_one "${one}")
+string(REGEX MATCH "all [0-9a-f]+" all_other "${other}")
+if(all_one STREQUAL "" OR all_one STREQUAL all_other)
+  message(FATAL_ERROR "another stride gives the same digest: ${all_one}")
+endif()

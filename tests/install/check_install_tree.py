@@ -27,7 +27,7 @@ DESKTOP_ENTRY = f"{PREFIX}/share/applications/qha-balun.desktop"
 METAINFO = f"{PREFIX}/share/metainfo/io.github.qha_balun.qha_balun.metainfo.xml"
 LICENSE = f"{PREFIX}/share/doc/qha-balun/LICENSE"
 MANUAL = f"{PREFIX}/share/man/man1/qha-balun.1.gz"
-ICON_SIZES = (16, 32, 48)
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 ICONS = {size: f"{PREFIX}/share/icons/hicolor/{size}x{size}/apps/qha-balun.png" for size in ICON_SIZES}
 EXPECTED = {BINARY, DESKTOP_ENTRY, METAINFO, LICENSE, MANUAL, *ICONS.values()}
 # Software centres take no icon smaller than this for their catalog.

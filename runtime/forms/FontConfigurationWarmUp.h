@@ -11,8 +11,7 @@ namespace qha::runtime::forms {
 // application connects to the display; the font database then finds them
 // read. Wait() before any control is made. Without fontconfig it does nothing.
 // It is the program's one second thread and ends before the first control
-// is made; everything else runs on the one thread. Without it the window's
-// first paint comes a few milliseconds later (bench/run).
+// is made; everything else runs on the one thread.
 class FontConfigurationWarmUp {
 public:
     FontConfigurationWarmUp();

@@ -65,7 +65,9 @@ TEST_F(RenderedAfresh, EqualsTheCommittedFilesOneForOne) {
     for (const auto& folder : folders) {
         const QStringList names = imageFiles(folder.rendered);
         ASSERT_FALSE(names.isEmpty()) << "the renderer wrote nothing into " << qPrintable(folder.rendered);
-        EXPECT_EQ(imageFiles(folder.committed), names) << qPrintable(folder.committed) << ": " << kStale;
+        EXPECT_EQ(imageFiles(folder.committed).join(QLatin1Char(' ')).toStdString(),
+                  names.join(QLatin1Char(' ')).toStdString())
+            << qPrintable(folder.committed) << ": " << kStale;
         for (const QString& name : names) {
             SCOPED_TRACE(qPrintable(folder.committed + QLatin1Char('/') + name));
             const QString rendered = folder.rendered + QLatin1Char('/') + name;

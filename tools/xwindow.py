@@ -126,16 +126,23 @@ def grab_rgb(window):
 
 def grab_stable(window, settle=0.3, timeout=10.0):
     """The window's pixels once two grabs `settle` seconds apart agree, so the
-    first paint is finished."""
+    first paint is finished. A window of one colour all over has not been
+    painted yet (a slow start, as under an emulator, can show it longer than
+    `settle`): no window of the program is."""
     deadline = time.monotonic() + timeout
     last = grab_rgb(window)
     while time.monotonic() < deadline:
         time.sleep(settle)
         now = grab_rgb(window)
-        if now == last:
+        if now == last and not _one_colour(now):
             return now
         last = now
     return last
+
+
+def _one_colour(shot):
+    _, _, rgb = shot
+    return rgb == rgb[:3] * (len(rgb) // 3)
 
 
 def write_png(path, width, height, rgb):

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "LAMBDORA.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "LambdoraLayout.h"
 #include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
+#include "runtime/forms/LoadIcon.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/UserLocale.h"
-#include "ui/drawing/MatchingSectionDrawing.h"
-#include "ui/drawing/WindowIcon.h"
 
 namespace qha::ui {
 
@@ -21,23 +18,7 @@ using runtime::forms::ListBox;
 using runtime::forms::PictureBox;
 using runtime::forms::TextBox;
 
-namespace {
-
-// Painting the picture takes a few milliseconds of the start-up, about as
-// long as building all the controls after the first; QPainter on a QImage
-// may run on any thread. Painted at the ratio of the screen the window
-// opens on, so it stays sharp on a scaled screen.
-std::future<QImage> StartPaintingThePicture() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    return std::async(std::launch::async, [ratio] { return MatchingSectionDrawing(ratio); });
-}
-
-}  // namespace
-
-LAMBDORA::LAMBDORA(calc::Module1& module1) : LAMBDORA(module1, StartPaintingThePicture()) {}
-
-LAMBDORA::LAMBDORA(calc::Module1& module1, std::future<QImage> picture)
+LAMBDORA::LAMBDORA(calc::Module1& module1)
     : Form(Project1(), LambdoraForm(), LambdoraControls()),
       module1_(module1),
       Text3(ControlNamed<TextBox>("Text3")),
@@ -49,8 +30,9 @@ LAMBDORA::LAMBDORA(calc::Module1& module1, std::future<QImage> picture)
       Text6(ControlNamed<TextBox>("Text6")),
       Text8(ControlNamed<TextBox>("Text8")),
       Picture1(ControlNamed<PictureBox>("Picture1")) {
-    SetIcon(WindowIcon());
-    Picture1.SetPicture(picture.get());
+    // The form's images, from the resources built into the program.
+    SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
+    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));
 
     OnLoad([this] { Form_Load(); });
     List1.OnClick([this] { List1_Click(); });

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QImage>
-#include <future>
-
 #include "calc/Module1.h"
 #include "calc/ResultRow.h"
 #include "runtime/forms/CommandButton.h"
@@ -23,9 +20,6 @@ public:
     explicit LAMBDORA(calc::Module1& module1);
 
 private:
-    // The picture is painted on a second thread while the controls are built.
-    LAMBDORA(calc::Module1& module1, std::future<QImage> picture);
-
     void Form_Load();
     void List1_Click();
     void Command1_Click();

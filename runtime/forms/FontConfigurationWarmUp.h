@@ -10,6 +10,8 @@ namespace qha::runtime::forms {
 // control asks for a font. This reads them on a second thread while the
 // application connects to the display; the font database then finds them
 // read. Wait() before any control is made. Without fontconfig it does nothing.
+// It is the program's one second thread and ends before the first control
+// is made; everything else runs on the one thread.
 class FontConfigurationWarmUp {
 public:
     FontConfigurationWarmUp();

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "Picture.h"
+
 namespace qha::runtime::forms {
 
 PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
@@ -17,6 +19,8 @@ PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& pro
     label_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::SetPicture(const QImage& picture) { label_->setPixmap(QPixmap::fromImage(picture)); }
+void PictureBox::SetPicture(const QString& path) {
+    label_->setPixmap(QPixmap::fromImage(LoadPicture(path, label_->devicePixelRatioF())));
+}
 
 }  // namespace qha::runtime::forms

@@ -3,8 +3,8 @@
 
 #include "Control.h"
 
-class QImage;
 class QLabel;
+class QString;
 class QWidget;
 
 namespace qha::runtime::forms {
@@ -17,9 +17,10 @@ public:
 
     PictureBox(Form& form, QWidget& parent, const ControlProperties& properties);
 
-    // Shown at the picture's own size in logical pixels: an image made at a
-    // device pixel ratio of 2 stays sharp on a doubled screen.
-    void SetPicture(const QImage& picture);
+    // The picture in the file `path` and the ones beside it for larger
+    // device pixel ratios (LoadPicture), shown at its own size in logical
+    // pixels in the image for the box's ratio: sharp on a scaled screen too.
+    void SetPicture(const QString& path);
 
 private:
     QLabel* label_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/render-icons/IcoFile.h"
+#include "lib/icofile/IcoFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ QImage clearWhereAlphaIsZero(const QImage& image) {
 // written as 0 in the directory.
 TEST(IcoFile, ImagesReadBackWithTheirColoursAndMasks) {
     const QList<QImage> cards = {testCard(1), testCard(16), testCard(33), testCard(256)};
-    const IcoContents ico = ReadIco(qha::tools::IcoFile(cards));
+    const IcoContents ico = ReadIco(qha::icofile::IcoFile(cards));
     ASSERT_TRUE(ico.error.isEmpty()) << qPrintable(ico.error);
     ASSERT_EQ(ico.images.size(), std::size_t(cards.size()));
     for (qsizetype i = 0; i < cards.size(); ++i) {
@@ -46,7 +46,7 @@ TEST(IcoFile, ImagesReadBackWithTheirColoursAndMasks) {
 
 TEST(IcoFile, TakesOtherPixelFormatsAsTheirStraightAlphaColours) {
     const QImage card = testCard(16);
-    const IcoContents ico = ReadIco(qha::tools::IcoFile({card.convertToFormat(QImage::Format_ARGB32_Premultiplied)}));
+    const IcoContents ico = ReadIco(qha::icofile::IcoFile({card.convertToFormat(QImage::Format_ARGB32_Premultiplied)}));
     ASSERT_TRUE(ico.error.isEmpty()) << qPrintable(ico.error);
     // Premultiplying loses a little of the colour of the half see-through pixels.
     const QImage back = card.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32);
@@ -63,7 +63,7 @@ TEST(IcoFile, RefusesWhatAnIconCannotHold) {
         {"over 256 px", QImage(257, 257, QImage::Format_ARGB32)},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(qha::tools::IcoFile({testCard(16), c.image}).isEmpty()) << c.what;
+        EXPECT_TRUE(qha::icofile::IcoFile({testCard(16), c.image}).isEmpty()) << c.what;
 }
 
 }  // namespace

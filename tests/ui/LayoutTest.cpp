@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,6 @@
 #include "CaretSpan.h"
 #include "LambdoraFixture.h"
 #include "runtime/forms/TextBox.h"
-#include "ui/drawing/MatchingSectionDrawing.h"
 #include "ui/HelpText.h"
 
 namespace qha::test {
@@ -354,19 +355,39 @@ TEST_F(LambdoraLayout, PaintsTheFormAndBoxesInTheirColours) {
     }
 }
 
+// The committed picture for the screen's ratio, pixel for pixel: the one
+// drawn for it, not another one scaled.
 TEST_F(LambdoraLayout, DrawingSitsAtTheTopLeftInsideThePictureBox) {
     auto& picture = As<QLabel>("Picture1");
     const qreal ratio = picture.devicePixelRatioF();
-    const QImage drawing = ui::MatchingSectionDrawing(ratio).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(picture.pixmap().devicePixelRatio(), ratio) << "painted for another screen: blurred";
+    ASSERT_TRUE(ratio == 1 || ratio == 2) << "run at scale 1 and 2, the ratios the picture is drawn for: " << ratio;
+    const QString file = QStringLiteral(QHA_PICTURE_DIR) +
+                         (ratio == 1 ? QStringLiteral("/matching-section.png") : QStringLiteral("/matching-section@2x.png"));
+    const QImage drawing = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawing.isNull()) << qPrintable(file);
+    EXPECT_EQ(picture.pixmap().devicePixelRatio(), ratio) << "made for another screen: blurred";
 
-    const QRect inside(picture.contentsRect().topLeft(), QSize(ui::drawing::kWidth, ui::drawing::kHeight));
+    const QRect inside(picture.contentsRect().topLeft(), QSize(308, 74));
     const QImage shown = picture.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), drawing.size());
     EXPECT_TRUE(shown == drawing) << "Picture1 does not show the drawing at its top left";
     // Below the drawing the box keeps its own face.
     const QImage box = picture.grab().toImage();
     EXPECT_EQ(ColourName(PixelAt(box, picture.contentsRect().bottomLeft() + QPoint(2, 0))), ColourName(kFace));
+}
+
+// Title bars, task bars and window lists each take the size they need: the
+// window offers every committed size, each as drawn.
+TEST_F(LambdoraLayout, WindowIconOffersEveryDrawnSize) {
+    const QIcon icon = form->Widget().windowIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(QHA_ICON_DIR "/qha-balun-%1.png").arg(size);
+        const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull()) << qPrintable(file);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " px";
+        const QPixmap offered = icon.pixmap(QSize(size, size), 1.0);
+        EXPECT_TRUE(offered.toImage().convertToFormat(QImage::Format_ARGB32) == drawn) << size << " px, not as drawn";
+    }
 }
 
 TEST(LambdoraUnderDarkTheme, KeepsTheClassicColours) {

@@ -3,18 +3,17 @@
 
 #include <QImage>
 
-namespace qha::ui {
+namespace qha::render {
 
 // The picture in Picture1: two quarter-wave coax pieces side by side, a
 // connector at each end, the wire leads fanned out at both ends and, towards
 // the right, the pair wound together into the balun coil.
 //
-// Logically 308 by 74 pixels on white, 24-bit colour; painted at
-// devicePixelRatio times that many device pixels so it stays sharp on a
-// scaled screen. Ratios below 1 (or not a number) paint at 1, above 8 at 8.
-QImage MatchingSectionDrawing(qreal devicePixelRatio = 1.0);
+// Logically 308 by 74 pixels on white, 24-bit colour, painted at `scale`
+// times that many device pixels for screens of that device pixel ratio.
+QImage MatchingSectionDrawing(int scale);
 
-// Where things are, in logical pixels, for whoever needs to find them again.
+// Where things are, in logical pixels.
 namespace drawing {
 inline constexpr int kWidth = 308;
 inline constexpr int kHeight = 74;
@@ -25,4 +24,4 @@ inline constexpr qreal kCoilEndX = 252;     // and the last one ends here
 inline constexpr int kCoilTurns = 5;
 }  // namespace drawing
 
-}  // namespace qha::ui
+}  // namespace qha::render

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/drawing/WindowIcon.h"
-
-#include <QPixmap>
+// The icon files in app/icons, one a size: each must read as the same small
+// window with a blue title bar, drawn for its size.
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include "CommittedImages.h"
 #include "PixelKinds.h"
 
 namespace qha::tests {
@@ -23,13 +23,17 @@ double shareOfRow(const QImage& image, int row, int left, int right, Kind kind) 
 class WindowIconImageTest : public testing::TestWithParam<int> {
 protected:
     const int size = GetParam();
-    const QImage image = ui::WindowIconImage(size);
+    const QImage image = LoadCommitted(IconFile(size));
 };
 
-TEST_P(WindowIconImageTest, IsExactlyTheAskedSize) {
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(size, size));
-    EXPECT_TRUE(image.hasAlphaChannel());
+TEST_P(WindowIconImageTest, IsExactlyItsSizeWithClearCorners) {
+    const QImage file(IconFile(size));
+    ASSERT_FALSE(file.isNull()) << qPrintable(IconFile(size));
+    EXPECT_EQ(file.size(), QSize(size, size));
+    EXPECT_TRUE(file.hasAlphaChannel());
+    // The window is wider than tall: the rows above and below it are clear.
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size - 1)), 0);
 }
 
 // From the top: perhaps a clear row or two, then a blue title bar, then a light
@@ -67,20 +71,8 @@ TEST_P(WindowIconImageTest, IsCrispWithoutBlendedPixels) {
     EXPECT_LE(colours.size(), 8);
 }
 
-// The icon hands out the hand-drawn image at each size, not a scaled copy of one.
-TEST_P(WindowIconImageTest, WindowIconHoldsThisImage) {
-    const QIcon icon = ui::WindowIcon();
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
-    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), image);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconImageTest, testing::ValuesIn(ui::kWindowIconSizes),
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconImageTest, testing::ValuesIn(kIconSizes),
                          [](const testing::TestParamInfo<int>& info) { return "px" + std::to_string(info.param); });
-
-TEST(WindowIconImage, OtherSizesAreNull) {
-    for (const int size : {-16, 0, 1, 24, 64, 256})
-        EXPECT_TRUE(ui::WindowIconImage(size).isNull()) << size;
-}
 
 }  // namespace
 }  // namespace qha::tests

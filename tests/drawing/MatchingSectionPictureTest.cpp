@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
-#include "ui/drawing/MatchingSectionDrawing.h"
-
+// The picture Picture1 shows, as committed for each device pixel ratio: what
+// a builder must be able to see in it, in the picture's own 308 by 74
+// logical pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
+#include "CommittedImages.h"
 #include "PixelKinds.h"
 
 namespace qha::tests {
 namespace {
 
-using namespace qha::ui::drawing;
 using PixelKind = std::function<bool(QRgb)>;
 
+// Where the picture puts things, in logical pixels.
+constexpr int kWidth = 308;
+constexpr int kHeight = 74;
+constexpr qreal kTopCableY = 30;     // centre line of the upper cable
+constexpr qreal kBottomCableY = 44;  // centre line of the lower cable
+constexpr qreal kCoilStartX = 142;   // the coil's turns lie between here
+constexpr qreal kCoilEndX = 252;     // and here
 constexpr qreal kMidY = (kTopCableY + kBottomCableY) / 2;
 
 // A stretch of pixels of one kind, in logical pixels.
@@ -54,20 +61,18 @@ int countInBox(const QImage& image, qreal left, qreal top, qreal right, qreal bo
     return count;
 }
 
-// Every check runs at 1x, at 2x and at the in-between 1.5x of a scaled
-// desktop, in the drawing's logical pixels.
-class MatchingSectionDrawingTest : public testing::TestWithParam<qreal> {
+// Every check runs on each committed file, at the ratio it is drawn for.
+class MatchingSectionDrawingTest : public testing::TestWithParam<int> {
 protected:
-    const QImage image = ui::MatchingSectionDrawing(GetParam());
+    const QImage image = LoadCommitted(PictureFile(GetParam()), GetParam());
 };
 
 TEST_P(MatchingSectionDrawingTest, IsLogically308By74In24BitColourAtTheRatio) {
-    const qreal ratio = GetParam();
-    EXPECT_EQ(image.size(), QSize(qRound(308 * ratio), qRound(74 * ratio)));
-    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), ratio);
-    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(308, 74));
-    EXPECT_TRUE(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888) << image.format();
-    EXPECT_FALSE(image.hasAlphaChannel());
+    const int scale = GetParam();
+    const QImage file(PictureFile(scale));
+    ASSERT_FALSE(file.isNull()) << qPrintable(PictureFile(scale));
+    EXPECT_EQ(file.size(), QSize(308 * scale, 74 * scale));
+    EXPECT_FALSE(file.hasAlphaChannel()) << "the picture is opaque, on white";
 }
 
 TEST_P(MatchingSectionDrawingTest, CornersAreWhiteGround) {
@@ -152,30 +157,8 @@ TEST_P(MatchingSectionDrawingTest, CoilRisesAboveAndBelowTheCablesOnlyTowardsThe
     EXPECT_TRUE(spans(image, Qt::Horizontal, below, 0, kWidth / 3.0, isBlue).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, MatchingSectionDrawingTest, testing::Values(1.0, 1.5, 2.0),
-                         [](const testing::TestParamInfo<qreal>& info) {
-                             return "x" + std::to_string(qRound(info.param * 10));
-                         });
-
-// A ratio from a confused screen never gives an empty or a huge image.
-TEST(MatchingSectionDrawingRatio, OutOfRangeRatiosPaintAtTheNearestSaneOne) {
-    const struct {
-        qreal ratio;
-        QSize size;
-    } cases[] = {
-        {0.0, {308, 74}},
-        {-2.0, {308, 74}},
-        {0.5, {308, 74}},
-        {std::numeric_limits<qreal>::quiet_NaN(), {308, 74}},
-        {100.0, {308 * 8, 74 * 8}},
-        {std::numeric_limits<qreal>::infinity(), {308 * 8, 74 * 8}},
-    };
-    for (const auto& c : cases) {
-        const QImage image = ui::MatchingSectionDrawing(c.ratio);
-        EXPECT_EQ(image.size(), c.size) << "ratio " << c.ratio;
-        EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(308, 74)) << "ratio " << c.ratio;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Ratios, MatchingSectionDrawingTest, testing::ValuesIn(kPictureScales),
+                         [](const testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace qha::tests

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QList>
 
-namespace qha::tools {
+namespace qha::icofile {
 
 // A Windows .ico holding the given square images (1 to 256 px), each as a
 // 32-bit DIB with its AND mask: the entry kind every resource compiler takes.
@@ -13,4 +13,4 @@ namespace qha::tools {
 // Gives an empty array if an image is null, not square or too big.
 QByteArray IcoFile(const QList<QImage>& images);
 
-}  // namespace qha::tools
+}  // namespace qha::icofile

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "tools/render-icons/IcoFile.h"
+#include "IcoFile.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
-namespace qha::tools {
+namespace qha::icofile {
 namespace {
 
 constexpr quint32 kIconDirBytes = 6;
@@ -66,4 +66,4 @@ QByteArray IcoFile(const QList<QImage>& images) {
     return bytes;
 }
 
-}  // namespace qha::tools
+}  // namespace qha::icofile

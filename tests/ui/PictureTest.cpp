@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The form's images as the run-time loads them: the picture drawn for a
+// screen's device pixel ratio, or shrunk from the next larger one, and the
+// icon from a folder of sizes.
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "runtime/forms/LoadIcon.h"
+#include "runtime/forms/Picture.h"
+#include "runtime/forms/ReadImage.h"
+
+namespace qha::test {
+namespace {
+
+using runtime::forms::LoadIcon;
+
+constexpr QSize kLogical(10, 4);
+
+const QColor kAt1(200, 0, 0);
+const QColor kAt2(0, 200, 0);
+const QColor kAt3(0, 0, 200);
+
+// A picture as files: one flat colour a ratio, so a test sees which file an
+// image came from.
+class PictureFiles : public testing::Test {
+protected:
+    QString Save(const QString& name, int scale, QColor colour) {
+        QImage image(kLogical * scale, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path)) << qPrintable(path);
+        return path;
+    }
+    void Break(const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PictureFiles, ShowsTheFileMadeForTheRatioOrShrinksTheNextLarger) {
+    const QString path = Save("p.png", 1, kAt1);
+    Save("p@2x.png", 2, kAt2);
+    Save("p@3x.png", 3, kAt3);
+    Save("p@5x.png", 5, Qt::black);  // after a gap: not part of it
+    Save("q@4x.png", 4, Qt::black);  // another picture's
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const struct {
+        qreal ratio;
+        QColor from;
+        QSize pixels;
+        qreal shownAt;
+    } cases[] = {
+        {1.0, kAt1, {10, 4}, 1.0},   {2.0, kAt2, {20, 8}, 2.0},  {3.0, kAt3, {30, 12}, 3.0},
+        {1.25, kAt2, {13, 5}, 1.25}, {1.5, kAt2, {15, 6}, 1.5},  {2.5, kAt3, {25, 10}, 2.5},
+        // Outside what was drawn: the nearest as it is, for Qt to scale as it paints.
+        {4.0, kAt3, {30, 12}, 3.0},  {5.0, kAt3, {30, 12}, 3.0}, {0.5, kAt1, {10, 4}, 1.0},
+        {0.0, kAt1, {10, 4}, 1.0},   {-1.0, kAt1, {10, 4}, 1.0}, {nan, kAt1, {10, 4}, 1.0},
+    };
+    for (const auto& c : cases) {
+        const QImage shown = runtime::forms::LoadPicture(path, c.ratio);
+        EXPECT_EQ(shown.size(), c.pixels) << "ratio " << c.ratio;
+        EXPECT_EQ(shown.devicePixelRatio(), c.shownAt) << "ratio " << c.ratio;
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), c.from) << "ratio " << c.ratio;
+    }
+}
+
+// Only the file needed is read: the others may as well be broken.
+TEST_F(PictureFiles, ReadsOnlyTheFileItNeeds) {
+    const QString path = Save("p.png", 1, kAt1);
+    Save("p@2x.png", 2, kAt2);
+    Break("p@3x.png");
+    EXPECT_EQ(runtime::forms::LoadPicture(path, 1).pixelColor(0, 0), kAt1);
+    EXPECT_EQ(runtime::forms::LoadPicture(path, 2).pixelColor(0, 0), kAt2);
+    EXPECT_TRUE(runtime::forms::LoadPicture(path, 3).isNull()) << "the 3x file is broken";
+}
+
+TEST_F(PictureFiles, AMissingOrBrokenFileIsANullImage) {
+    Break("broken.png");
+    for (const qreal ratio : {1.0, 2.0}) {
+        EXPECT_TRUE(runtime::forms::LoadPicture(folder.filePath("none.png"), ratio).isNull()) << ratio;
+        EXPECT_TRUE(runtime::forms::LoadPicture(folder.filePath("broken.png"), ratio).isNull()) << ratio;
+    }
+}
+
+// Smoothly: a one-pixel check pattern shrunk by a quarter blends into greys,
+// where dropping pixels would keep it black and white.
+TEST_F(PictureFiles, ShrinksSmoothly) {
+    const QString path = Save("p.png", 1, kAt1);
+    QImage checks(kLogical * 2, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    ASSERT_TRUE(checks.save(folder.filePath("p@2x.png")));
+    const QImage shown = runtime::forms::LoadPicture(path, 1.5);
+    int blended = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int grey = qGray(shown.pixel(x, y));
+            blended += grey > 40 && grey < 215 ? 1 : 0;
+        }
+    EXPECT_GT(blended, shown.width() * shown.height() / 2);
+}
+
+TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
+    for (const int size : {16, 24, 64}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(QColor(size, 0, 0));
+        ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("icon-%1.png").arg(size))));
+    }
+    QFile notAnImage(folder.filePath("README"));
+    ASSERT_TRUE(notAnImage.open(QIODevice::WriteOnly));
+    notAnImage.write("the icon at each size");
+    notAnImage.close();
+
+    const QIcon icon = LoadIcon(folder.path());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(QSet<QSize>(sizes.begin(), sizes.end()), (QSet<QSize>{{16, 16}, {24, 24}, {64, 64}}));
+    for (const int size : {16, 24, 64})
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().pixelColor(0, 0), QColor(size, 0, 0)) << size;
+    EXPECT_TRUE(LoadIcon(folder.filePath("nothing-here")).isNull());
+}
+
+#ifdef __linux__
+// The form reads its images at every start: reading one must not load Qt's
+// image format plugins (and the libraries behind them) to probe it. Checked
+// in a child process, where nothing has read an image before.
+bool AnImagePluginIsLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/imageformats/") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(ReadImage, ReadsAnImageWithoutLoadingTheImagePlugins) {
+    const QString path = QStringLiteral(QHA_PICTURE_DIR "/matching-section.png");
+    EXPECT_EXIT(
+        {
+            const bool before = AnImagePluginIsLoaded();
+            const bool read = !runtime::forms::ReadImage(path).isNull();
+            std::exit(!before && read && !AnImagePluginIsLoaded() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
+
+}  // namespace
+}  // namespace qha::test

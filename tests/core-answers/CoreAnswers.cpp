@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,11 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "AnswerLines.h"
+#include "PatternNumber.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -50,18 +49,6 @@ struct Options {
     unsigned threads = 1;
 };
 
-std::optional<std::uint64_t> parseNumber(std::string_view text, std::uint64_t max) {
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty() || value > max) return std::nullopt;
-    return value;
-}
-
 std::optional<Options> parseOptions(int argc, char** argv) {
     constexpr std::uint64_t kMaxPattern = std::numeric_limits<std::uint32_t>::max();
     Options options;
@@ -71,7 +58,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         const std::string_view option = argv[i];
         const auto value = [&](std::uint64_t min, std::uint64_t max) -> std::optional<std::uint64_t> {
             if (++i >= argc) return std::nullopt;
-            const std::optional<std::uint64_t> number = parseNumber(argv[i], max);
+            const std::optional<std::uint64_t> number = qha::ParsePatternNumber(argv[i], max);
             return number && *number >= min ? number : std::nullopt;
         };
         if (option == "--digest") {

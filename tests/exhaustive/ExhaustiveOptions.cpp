@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ExhaustiveOptions.h"
 
-#include <charconv>
 #include <limits>
 #include <string_view>
-#include <system_error>
+
+#include "PatternNumber.h"
 
 namespace qha::exhaustive {
-namespace {
-
-// A whole number in decimal, or in hex after 0x, that fits `max`.
-std::optional<std::uint64_t> parseNumber(std::string_view text, std::uint64_t max) {
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty() || value > max) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::uint64_t patternCount(const Options& options) {
     return (static_cast<std::uint64_t>(options.last) - options.first) / options.stride + 1;
@@ -44,7 +28,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, unsigned 
             return std::nullopt;
         }
         const auto value = [&](int k, std::uint64_t max) {
-            const std::optional<std::uint64_t> number = parseNumber(argv[i + k], max);
+            const std::optional<std::uint64_t> number = qha::ParsePatternNumber(argv[i + k], max);
             if (!number) error = std::string(option) + ": \"" + argv[i + k] + "\" is not a whole number up to " +
                                  std::to_string(max);
             return number;

@@ -31,6 +31,8 @@ TEST_P(WindowIconImageTest, IsExactlyItsSizeWithClearCorners) {
     ASSERT_FALSE(file.isNull()) << qPrintable(IconFile(size));
     EXPECT_EQ(file.size(), QSize(size, size));
     EXPECT_TRUE(file.hasAlphaChannel());
+    // One byte a pixel: the window unpacks every size at start-up.
+    EXPECT_EQ(file.format(), QImage::Format_Indexed8) << "not written with an exact palette";
     // The window is wider than tall: the rows above and below it are clear.
     EXPECT_EQ(qAlpha(image.pixel(size / 2, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size / 2, size - 1)), 0);

@@ -12,6 +12,7 @@
 
 #include "MatchingSectionDrawing.h"
 #include "WindowIconImage.h"
+#include "lib/exactpalette/ExactPalette.h"
 #include "lib/icofile/IcoFile.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr int kPictureScales[] = {1, 2, 3};
 
 bool savePng(const QImage& image, const QString& path) {
-    if (image.save(path, "PNG"))
+    if (qha::exactpalette::WithExactPalette(image).save(path, "PNG"))
         return true;
     std::fprintf(stderr, "render-images: cannot write %s\n", qPrintable(path));
     return false;

@@ -9,7 +9,9 @@
 # HKEY_CURRENT_USER, so no administrator is asked for. /S installs and
 # uninstalls silently.
 
-Unicode true
+# A 64-bit installer for a 64-bit program: on 32-bit Windows it does not
+# start at all rather than install what cannot run.
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "LambdoraLayout.h"
 
-#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "HelpText.h"
 
@@ -35,24 +36,18 @@ constexpr FormFont RegularNarrow{8.25, false, Fallback::Narrow};
 
 constexpr FormProperties kForm{"LAMBDORA", "Form1", Peach, 7050, 5295};
 
-// Positions and sizes in twips. Text1 is the one multi-line box.
-// clang-format off
-constexpr std::array<ControlProperties, 12> kControls{{
-//   Tab Name        Kind                        Left  Top  Width Height Text or caption        Back     Fore     Font           Border          Accessible name
-    {0,  "Text1",    ControlKind::TextBox,        120,  120, 6735, 1935, kHelpText,             Peach,   Blue,    Bold975,       Border::None,   "Help", MultiLine::Yes},
-    {1,  "Text2",    ControlKind::TextBox,       5040, 2280, 1695,  375, "FREQUENCY",           Peach,   Default, Bold975,       Border::None,   "Frequency caption"},
-    {2,  "Text3",    ControlKind::TextBox,       5040, 2640, 1335,  285, "137.500",             Default, Red,     Bold975,       Border::Framed, "Frequency (MHz)"},
-    {3,  "Command1", ControlKind::CommandButton, 4560, 3600, 1095,  375, "INCH",                Default, Default, Regular,       Border::Framed, ""},
-    {4,  "Command2", ControlKind::CommandButton, 5880, 3600, 1095,  375, "METRIC",              Default, Default, Regular,       Border::Framed, ""},
-    {5,  "List1",    ControlKind::ListBox,       2400, 3480, 1935,  780, "",                    Default, Orange,  Bold975,       Border::Framed, "Coax type"},
-    {6,  "Text4",    ControlKind::TextBox,        120, 3840, 2055,  375, "SELECT 50 OHM COAX",  Peach,   Red,     Bold825,       Border::None,   "Coax caption"},
-    {7,  "Text5",    ControlKind::TextBox,       2640, 4800,  615,  285, "00",                  Default, Red,     Bold975,       Border::Framed, "Result whole number"},
-    {8,  "Text6",    ControlKind::TextBox,       4200, 4800,  735,  285, "00.0",                Default, Red,     Bold975Narrow, Border::None,   "Result remainder"},
-    {9,  "Picture1", ControlKind::PictureBox,     120, 2160, 4695, 1215, "",                    Default, Default, Regular,       Border::Framed, "Matching section drawing"},
-    {10, "Text7",    ControlKind::TextBox,       3480, 4800,  495,  255, "",                    Peach,   Default, RegularNarrow, Border::None,   "Unit of whole number"},
-    {11, "Text8",    ControlKind::TextBox,       5040, 4800,  615,  375, "",                    Peach,   Default, Regular,       Border::None,   "Unit of remainder"},
-}};
-// clang-format on
+// The table the form is built from, one row of QHA_LAMBDORA_CONTROLS each.
+#define QHA_CONTROL_PROPERTIES(tab, kind, name, ...) {tab, #name, ControlKind::kind, __VA_ARGS__},
+constexpr ControlProperties kControls[] = {QHA_LAMBDORA_CONTROLS(QHA_CONTROL_PROPERTIES)};
+#undef QHA_CONTROL_PROPERTIES
+
+// LAMBDORA binds its members by tab index, which is the row's place.
+constexpr bool TabIndexIsRow() {
+    for (std::size_t row = 0; row < std::size(kControls); ++row)
+        if (kControls[row].tabIndex != static_cast<int>(row)) return false;
+    return true;
+}
+static_assert(TabIndexIsRow(), "the rows of QHA_LAMBDORA_CONTROLS are in tab order");
 
 }  // namespace
 

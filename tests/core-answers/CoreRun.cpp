@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -81,22 +82,28 @@ CoreRun runCore(float velocityFactor, const Calculation& calculation) {
     return run;
 }
 
-constexpr std::array<float, 5> distinctFactors() {
-    std::array<float, 5> factors{};  // [0] = 0: no coax picked yet
-    std::size_t n = 1;
+// No coax picked yet (0), then each factor of the table the first time it
+// comes: room for every row, of which the first `count` are filled.
+struct DistinctFactors {
+    std::array<float, calc::CoaxTable.size() + 1> factors{};
+    std::size_t count = 1;
+};
+
+constexpr DistinctFactors distinctFactors() {
+    DistinctFactors distinct;
     for (const calc::CoaxType& coax : calc::CoaxTable) {
-        const auto end = factors.begin() + static_cast<std::ptrdiff_t>(n);
-        if (std::find(factors.begin(), end, coax.velocityFactor) == end) factors.at(n++) = coax.velocityFactor;
+        const auto end = distinct.factors.begin() + static_cast<std::ptrdiff_t>(distinct.count);
+        if (std::find(distinct.factors.begin(), end, coax.velocityFactor) == end)
+            distinct.factors[distinct.count++] = coax.velocityFactor;
     }
-    if (n != factors.size()) throw "the coax table's distinct factors no longer fill the list";
-    return factors;
+    return distinct;
 }
 
-constexpr std::array<float, 5> kVelocityFactors = distinctFactors();
+constexpr DistinctFactors kVelocityFactors = distinctFactors();
 
 }  // namespace
 
-std::span<const float> velocityFactors() { return kVelocityFactors; }
+std::span<const float> velocityFactors() { return std::span(kVelocityFactors.factors).first(kVelocityFactors.count); }
 
 CoreRun runCoreInch(float freq, float velocityFactor) {
     return runCore(velocityFactor,

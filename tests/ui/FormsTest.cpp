@@ -92,6 +92,8 @@ public:
     TestForm() : Form(kTestProject, {"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
         OnResumeAfterError([this] { ++resumed; });
     }
+    CommandButton& Button = ControlAt<CommandButton>(0);
+    TextBox& Box = ControlAt<TextBox>(1);
     int resumed = 0;
 };
 
@@ -99,13 +101,13 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
     MsgBoxRecorder boxes;
     TestForm form;
     int ranOn = 0;
-    form.ControlNamed<CommandButton>("Button").OnClick([&] {
-        form.ControlNamed<TextBox>("Box").SetText("before");
+    form.Button.OnClick([&] {
+        form.Box.SetText("before");
         runtime::raiseOverflow();
-        form.ControlNamed<TextBox>("Box").SetText("after");  // never reached
+        form.Box.SetText("after");  // never reached
     });
     form.Show();
-    QTest::mouseClick(&form.ControlNamed<CommandButton>("Button").Widget(), Qt::LeftButton);
+    QTest::mouseClick(&form.Button.Widget(), Qt::LeftButton);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     const MsgBoxCall& report = boxes.calls().front();
@@ -114,7 +116,7 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
     EXPECT_EQ(report.style, MsgBoxStyle::Critical);
     EXPECT_EQ(report.owner, &form.Widget());
     EXPECT_EQ(form.resumed, 1);
-    EXPECT_EQ(form.ControlNamed<TextBox>("Box").Text(), "before");  // the handler left at the error
+    EXPECT_EQ(form.Box.Text(), "before");  // the handler left at the error
 
     form.RaiseEvent([&] { ++ranOn; });
     EXPECT_EQ(ranOn, 1);
@@ -136,14 +138,16 @@ TEST(Project, GivesTheApplicationItsNamesAndVersion) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), "qha-balun");
 }
 
-using ControlNamedDeathTest = LambdoraFixture;
+// LAMBDORA's members are bound from the rows that made them, so these can
+// only be reached by hand; a form that binds a member wrongly stops at once.
+using ControlAtDeathTest = LambdoraFixture;
 
-TEST_F(ControlNamedDeathTest, AMissingControlStopsTheProgramSayingWhich) {
-    EXPECT_DEATH(form->ControlNamed<TextBox>("Text9"), "Form LAMBDORA has no TextBox named Text9");
+TEST_F(ControlAtDeathTest, ARowBeyondTheTableStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlAt<TextBox>(12), "Form LAMBDORA has no TextBox in row 12");
 }
 
-TEST_F(ControlNamedDeathTest, AControlOfAnotherKindStopsTheProgramSayingWhich) {
-    EXPECT_DEATH(form->ControlNamed<TextBox>("List1"), "Form LAMBDORA has no TextBox named List1: it is a ListBox");
+TEST_F(ControlAtDeathTest, ARowOfAnotherKindStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlAt<TextBox>(5), "Form LAMBDORA has no TextBox in row 5: it is a ListBox");
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(help.toPlainText(), shown);
     EXPECT_EQ(help.document()->blockCount(), 9);
-    EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>("Text1").Text(), expected);
+    EXPECT_EQ(form->Text1.Text(), expected);
 }
 
 // The help box never shows a scroll bar: a text taller than the box is cut
@@ -204,7 +204,7 @@ TEST_F(LambdoraLayout, HelpBoxShowsNoScrollBarsEvenForATextThatDoesNotFit) {
     for (int i = 0; i < 4; ++i) tooTall += ui::kHelpText;
     std::string tooWide;
     for (int i = 0; i < 40; ++i) tooWide += "coax ";
-    form->ControlNamed<runtime::forms::TextBox>("Text1").SetText(tooWide + "\r\n" + tooTall);
+    form->Text1.SetText(tooWide + "\r\n" + tooTall);
     auto& help = As<QPlainTextEdit>("Text1");
     help.repaint();
 
@@ -293,7 +293,7 @@ TEST_F(LambdoraLayout, ListShowsAboutThreeWholeRowsAndScrolls) {
 }
 
 TEST_F(LambdoraLayout, LongResultShowsItsLeadingDigits) {
-    form->ControlNamed<runtime::forms::TextBox>("Text6").SetText("35.990786447525");
+    form->Text6.SetText("35.990786447525");
     auto& box = As<QLineEdit>("Text6");
     box.repaint();
     EXPECT_EQ(box.cursorPosition(), 0);

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 
-#include "calc/CoaxTable.h"
+#include "VelocityFactors.h"
 #include "calc/Module1.h"
 #include "runtime/RuntimeError.h"
 
@@ -82,28 +81,9 @@ CoreRun runCore(float velocityFactor, const Calculation& calculation) {
     return run;
 }
 
-// No coax picked yet (0), then each factor of the table the first time it
-// comes: room for every row, of which the first `count` are filled.
-struct DistinctFactors {
-    std::array<float, calc::CoaxTable.size() + 1> factors{};
-    std::size_t count = 1;
-};
-
-constexpr DistinctFactors distinctFactors() {
-    DistinctFactors distinct;
-    for (const calc::CoaxType& coax : calc::CoaxTable) {
-        const auto end = distinct.factors.begin() + static_cast<std::ptrdiff_t>(distinct.count);
-        if (std::find(distinct.factors.begin(), end, coax.velocityFactor) == end)
-            distinct.factors[distinct.count++] = coax.velocityFactor;
-    }
-    return distinct;
-}
-
-constexpr DistinctFactors kVelocityFactors = distinctFactors();
-
 }  // namespace
 
-std::span<const float> velocityFactors() { return std::span(kVelocityFactors.factors).first(kVelocityFactors.count); }
+std::span<const float> velocityFactors() { return known::VelocityFactors(); }
 
 CoreRun runCoreInch(float freq, float velocityFactor) {
     return runCore(velocityFactor,

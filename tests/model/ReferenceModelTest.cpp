@@ -22,12 +22,14 @@
 #include <limits>
 #include <locale.h>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "KnownResults.h"
+#include "VelocityFactors.h"
 
 // Under LeakSanitizer: glibc keeps the search path it builds from LOCPATH
 // (commaLocale below) for the life of the process, which LSan reports as a leak.
@@ -37,7 +39,8 @@ namespace {
 
 using namespace qha::model;
 
-constexpr float kVfs[] = {0.0f, 0.66f, 0.79f, 0.8f, 0.75f};
+// No coax (0), then each factor of the coax table.
+constexpr std::span<const float> kVfs = qha::known::VelocityFactors();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -662,8 +665,8 @@ TEST(MpfrState, ThreadsGetTheSameResults) {
     std::vector<InchOutcome> inch;
     std::vector<MetricOutcome> metric;
     for (std::size_t i = 0; i < freqs.size(); ++i) {
-        inch.push_back(inchFromFrequency(freqs[i], kVfs[i % 5]));
-        metric.push_back(metricFromFrequency(freqs[i], kVfs[i % 5]));
+        inch.push_back(inchFromFrequency(freqs[i], kVfs[i % kVfs.size()]));
+        metric.push_back(metricFromFrequency(freqs[i], kVfs[i % kVfs.size()]));
     }
     std::vector<int> mismatches(8, 0);
     std::vector<std::thread> pool;
@@ -674,8 +677,8 @@ TEST(MpfrState, ThreadsGetTheSameResults) {
             mpfr_set_emax(3);
             for (int round = 0; round < 3; ++round) {
                 for (std::size_t i = 0; i < freqs.size(); ++i) {
-                    const InchOutcome a = inchFromFrequency(freqs[i], kVfs[i % 5]);
-                    const MetricOutcome b = metricFromFrequency(freqs[i], kVfs[i % 5]);
+                    const InchOutcome a = inchFromFrequency(freqs[i], kVfs[i % kVfs.size()]);
+                    const MetricOutcome b = metricFromFrequency(freqs[i], kVfs[i % kVfs.size()]);
                     mismatches[t] += a.error != inch[i].error || a.texts != inch[i].texts ||
                                      bitsOf(a.length) != bitsOf(inch[i].length) || b.error != metric[i].error ||
                                      b.texts != metric[i].texts;

@@ -6,9 +6,6 @@
 namespace qha::monkey {
 namespace {
 
-// The coax list, as the user sees it: row k's velocity factor as a single.
-constexpr std::array<float, ProgramModel::kRows> kVelocityFactor{0.66f, 0.79f, 0.66f, 0.8f, 0.75f};
-
 std::string Description(int number) {
     switch (number) {
         case model::kOverflow: return "Overflow";
@@ -142,7 +139,7 @@ void ProgramModel::SelectRow(int row) {
     ++tally_.picks;
     selectedRow_ = row;
     variables_.CoaxIndex = static_cast<float>(row);
-    if (row >= 0 && row < kRows) variables_.VF = kVelocityFactor[static_cast<std::size_t>(row)];
+    if (row >= 0 && row < kRows) variables_.VF = calc::CoaxTable[static_cast<std::size_t>(row)].velocityFactor;
     if (row < 0 && fault_ == PlantedFault::CtrlClickForgetsTheCoax) variables_.VF = 0.0f;
 }
 

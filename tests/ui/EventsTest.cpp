@@ -252,8 +252,8 @@ const Row kRg58Inch = InchRow(known::kWeatherSatelliteRg58);
 const Row kRg58Metric = MetricRow(known::kWeatherSatelliteRg58);
 const std::vector<const char*> kResultRow{"Text5", "Text6", "Text7", "Text8"};
 constexpr float kRg58 = known::kWeatherSatelliteRg58.velocityFactor;
-constexpr float kRg58Foam = 0.79f;
-constexpr float kRg8Foam = 0.8f;
+constexpr float kRg58Foam = calc::CoaxTable[1].velocityFactor;
+constexpr float kRg8Foam = calc::CoaxTable[3].velocityFactor;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 const Sequence kSequences[] = {

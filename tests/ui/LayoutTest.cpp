@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "CaretSpan.h"
+#include "calc/CoaxTable.h"
 #include "LambdoraFixture.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
@@ -280,11 +281,11 @@ TEST_F(LambdoraLayout, ButtonCaptionsFitTheirButtons) {
 
 TEST_F(LambdoraLayout, ListShowsAboutThreeWholeRowsAndScrolls) {
     auto& list = As<QListWidget>("List1");
-    ASSERT_EQ(list.count(), 5);
+    ASSERT_EQ(list.count(), static_cast<int>(calc::CoaxTable.size()));
     const int rowHeight = list.sizeHintForRow(0);
     EXPECT_GE(rowHeight, QFontMetrics(list.font()).height());
     EXPECT_GE(list.viewport()->height() / rowHeight, 3);
-    EXPECT_LT(list.viewport()->height(), 5 * rowHeight);  // the five do not all fit: it scrolls
+    EXPECT_LT(list.viewport()->height(), list.count() * rowHeight);  // they do not all fit: it scrolls
     EXPECT_TRUE(list.verticalScrollBar()->isVisible());
     for (int row = 0; row < list.count(); ++row) {
         EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance(list.item(row)->text()), list.viewport()->width())

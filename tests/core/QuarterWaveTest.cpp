@@ -178,8 +178,9 @@ TEST(FailedCalculation, TinyFrequencyWithNoCoaxIsNoError) {
 }
 
 TEST(DecimalComma, IsPassedToTheConversion) {
-    Module1 state = stateWithCoax(0);
-    EXPECT_EQ(CalcInch(state, "137,5", runtime::DecimalMark::PointOrComma).remainder, "2.169601");
+    const KnownResult& known = known::kWeatherSatelliteRg58;
+    Module1 state = stateWithCoax(known.coax);
+    EXPECT_EQ(CalcInch(state, "137,5", runtime::DecimalMark::PointOrComma).remainder, known.inch[1]);
     EXPECT_THROW(CalcInch(state, "137,5"), RuntimeError);
 }
 

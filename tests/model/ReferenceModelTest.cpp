@@ -465,18 +465,23 @@ locale_t commaLocale() {
 TEST(NumberText, DecimalMarkIsAPointWhateverTheLocale) {
     const locale_t comma = commaLocale();
     if (comma == static_cast<locale_t>(0)) GTEST_SKIP() << "no locale with a decimal comma, and none could be made";
+    // The known numbers, read before the comma locale is in force.
+    const qha::known::KnownResult& known = qha::known::kWeatherSatelliteRg58;
+    const float inches = std::stof(std::string(known.inch[1]));
+    const double centimetres = std::stod(std::string(known.metric[1]));
+    const float frequency = std::stof(std::string(known.frequency));
     const locale_t before = uselocale(comma);
     char check[16];
     std::snprintf(check, sizeof check, "%.1f", 2.5);
-    const std::string r4 = strR4(2.169601f);
-    const std::string r8 = strR8(35.990786447525);
-    const InchOutcome inch = inchFromFrequency(137.5f, 0.66f);
+    const std::string r4 = strR4(inches);
+    const std::string r8 = strR8(centimetres);
+    const InchOutcome inch = inchFromFrequency(frequency, known.velocityFactor);
     uselocale(before);
     freelocale(comma);
     EXPECT_STREQ(check, "2,5");  // the locale really is in force
-    EXPECT_EQ(r4, "2.169601");
-    EXPECT_EQ(r8, "35.990786447525");
-    EXPECT_EQ(inch.texts[1], "2.169601");
+    EXPECT_EQ(r4, known.inch[1]);
+    EXPECT_EQ(r8, known.metric[1]);
+    EXPECT_EQ(inch.texts[1], known.inch[1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -622,7 +627,8 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
     mpfr_set_emax(20);
     mpfr_clear_flags();
     mpfr_set_divby0();
-    const InchOutcome inch = inchFromFrequency(137.5f, 0.66f);
+    const qha::known::KnownResult& known = qha::known::kWeatherSatelliteRg58;
+    const InchOutcome inch = inchFromFrequency(137.5f, known.velocityFactor);
     const MetricOutcome metric = metricFromFrequency(5e-37f, 0.8f);
     const Parsed p = parseFrequency("1e39", false);
     const std::string t = strR8(1e300);
@@ -633,7 +639,7 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
     mpfr_set_emax(mpfr_get_emax_max());
     mpfr_clear_flags();
     // And the results did not depend on the caller's range.
-    EXPECT_EQ(inch.texts[1], "2.169601");
+    EXPECT_EQ(inch.texts[1], known.inch[1]);
     EXPECT_EQ(metric.error, kOverflow);
     EXPECT_EQ(p.error, kOverflow);
     EXPECT_EQ(t, "1E+300");

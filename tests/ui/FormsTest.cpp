@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "KnownResults.h"
 #include "LambdoraFixture.h"
 #include "qha/Version.h"
 #include "runtime/RuntimeError.h"
@@ -65,16 +66,17 @@ protected:
 };
 
 TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
+    const known::KnownResult& known = known::kWeatherSatelliteRg58;
     MsgBoxRecorder boxes;
     QListWidget& list = As<QListWidget>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(known.coax)).center());
     auto& frequency = As<QLineEdit>("Text3");
     for (const char* text : {"137,5", "137.5"}) {
         frequency.setText(QString::fromLatin1(text));
         QTest::mouseClick(&W("Command1"), Qt::LeftButton);
-        EXPECT_EQ(As<QLineEdit>("Text6").text(), "2.169601") << text;
+        EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.inch[1]) << text;
         QTest::mouseClick(&W("Command2"), Qt::LeftButton);
-        EXPECT_EQ(As<QLineEdit>("Text6").text(), "35.990786447525") << text;
+        EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.metric[1]) << text;
     }
     EXPECT_TRUE(boxes.calls().empty());
 }

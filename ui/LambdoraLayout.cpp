@@ -18,23 +18,23 @@ using runtime::forms::FormFont;
 using runtime::forms::FormProperties;
 using runtime::forms::MultiLine;
 
-constexpr Colour Peach = 0x00C0E0FF;
-constexpr Colour Blue = 0x00FF0000;
-constexpr Colour Red = 0x000000FF;
-constexpr Colour Orange = 0x000080FF;
-constexpr std::optional<Colour> Default = runtime::forms::kDefaultColour;
+constexpr Colour kPeach = 0x00C0E0FF;
+constexpr Colour kBlue = 0x00FF0000;
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kOrange = 0x000080FF;
+constexpr std::optional<Colour> kDefault = runtime::forms::kDefaultColour;
 
-constexpr FormFont Bold975{9.75, true};
-constexpr FormFont Bold825{8.25, true};
+constexpr FormFont kBold975{9.75, true};
+constexpr FormFont kBold825{8.25, true};
 // Every inch remainder without an exponent, seven digits and a point, is
 // 54 px wide in the free sans-serif, 44 px in its narrow cut; Text6 has 45 px
 // for the line and the cursor after it.
-constexpr FormFont Bold975Narrow{9.75, true, Fallback::Narrow};
-constexpr FormFont Regular = runtime::forms::kDefaultFont;
+constexpr FormFont kBold975Narrow{9.75, true, Fallback::Narrow};
+constexpr FormFont kRegular = runtime::forms::kDefaultFont;
 // "meters" is wider than Text7 in the free sans-serif; its narrow cut fits.
-constexpr FormFont RegularNarrow{8.25, false, Fallback::Narrow};
+constexpr FormFont kRegularNarrow{8.25, false, Fallback::Narrow};
 
-constexpr FormProperties kForm{"LAMBDORA", "Form1", Peach, 7050, 5295};
+constexpr FormProperties kForm{"LAMBDORA", "Form1", kPeach, 7050, 5295};
 
 // The table the form is built from, one row of QHA_LAMBDORA_CONTROLS each.
 #define QHA_CONTROL_PROPERTIES(tab, kind, name, ...) {tab, #name, ControlKind::kind, __VA_ARGS__},

@@ -31,7 +31,7 @@ std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlP
 
 // The run-time's standard report: "Run-time error '13':", an empty line, the description.
 void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
-    MsgBox(owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
+    MsgBox(owner, "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
            MsgBoxStyle::Critical);
 }
 

@@ -86,7 +86,7 @@ void appendReadBack(std::string_view text, runtime::DecimalMark mark, std::strin
     try {
         appendSingle(runtime::vbaR4Str(text, mark), out);
     } catch (const runtime::RuntimeError& error) {
-        out += "error " + std::to_string(error.number());
+        out += "error " + std::to_string(error.Number());
     } catch (const std::exception& other) {
         out += std::string("error (") + other.what() + ")";
     }

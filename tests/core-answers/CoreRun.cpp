@@ -50,7 +50,7 @@ Outcome runFrom(float start, float velocityFactor, const Calculation& calculatio
     try {
         calculation(outcome);
     } catch (const runtime::RuntimeError& error) {
-        outcome.error = error.number();
+        outcome.error = error.Number();
     } catch (const std::exception& other) {
         outcome.error = -1;
         outcome.thrown = other.what();

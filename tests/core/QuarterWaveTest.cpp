@@ -140,7 +140,7 @@ TEST_P(FailedCalculation, RaisesItsErrorKeepingWhatWasStored) {
             calculate(state, row.frequency, runtime::DecimalMark::Point);
             ADD_FAILURE() << "\"" << row.frequency << "\" raised nothing";
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), row.error);
+            EXPECT_EQ(error.Number(), row.error);
         }
         const float wantFreq = row.freq.value_or(before.Freq);
         const float wantLength = row.length.value_or(before.Length);

@@ -205,7 +205,7 @@ void compareConversion(std::string_view text, runtime::DecimalMark mark, Differe
     try {
         got = runtime::vbaR4Str(text, mark);
     } catch (const runtime::RuntimeError& raised) {
-        error = raised.number();
+        error = raised.Number();
     } catch (const std::exception& other) {
         error = -1;
         thrown = other.what();

@@ -105,7 +105,7 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
     int ranOn = 0;
     form.Button.OnClick([&] {
         form.Box.SetText("before");
-        runtime::raiseOverflow();
+        runtime::RaiseOverflow();
         form.Box.SetText("after");  // never reached
     });
     form.Show();

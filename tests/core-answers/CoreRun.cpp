@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "VelocityFactors.h"
 #include "calc/Module1.h"
 #include "runtime/RuntimeError.h"
 
@@ -83,14 +82,12 @@ CoreRun runCore(float velocityFactor, const Calculation& calculation) {
 
 }  // namespace
 
-std::span<const float> velocityFactors() { return known::VelocityFactors(); }
-
-CoreRun runCoreInch(float freq, float velocityFactor) {
+CoreRun RunCoreInch(float freq, float velocityFactor) {
     return runCore(velocityFactor,
                    [freq](Outcome& outcome) { outcome.row = calc::CalcInchFromFreq(outcome.state, freq); });
 }
 
-CoreRun runCoreMetric(float freq, float velocityFactor) {
+CoreRun RunCoreMetric(float freq, float velocityFactor) {
     return runCore(velocityFactor, [freq](Outcome& outcome) {
         outcome.row = calc::CalcMetricFromFreq(outcome.state, freq);
         outcome.split = calc::SplitMetres(outcome.state.Length);

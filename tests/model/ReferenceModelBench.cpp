@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Throughput of the reference model: inchFromFrequency + metricFromFrequency
+// Throughput of the reference model: InchFromFrequency + MetricFromFrequency
 // pairs per second, on one thread or on several.
 //
 //   reference_model_bench [threads] [seconds] [bits|mhz]
@@ -36,8 +36,8 @@ std::uint64_t runFor(double seconds, std::uint32_t start, bool typed, std::uint6
         for (int i = 0; i < 1000; ++i) {
             const float freq = typed ? 1.0f + static_cast<float>(bits % 9999000u) / 1000.0f : std::bit_cast<float>(bits);
             const float vf = vfs[calls % vfs.size()];
-            const auto inch = qha::model::inchFromFrequency(freq, vf);
-            const auto metric = qha::model::metricFromFrequency(freq, vf);
+            const auto inch = qha::model::InchFromFrequency(freq, vf);
+            const auto metric = qha::model::MetricFromFrequency(freq, vf);
             checksum += inch.texts[1].size() + metric.texts[1].size() + static_cast<unsigned>(inch.error);
             bits += 2654435761u;
             ++calls;

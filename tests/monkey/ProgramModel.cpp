@@ -153,14 +153,14 @@ void ProgramModel::Calculate(bool inch) {
         FocusTo(Control::List1, FocusReason::Program);
         return;
     }
-    const model::Parsed parsed = model::parseFrequency(text3_.text.toStdString(), decimalComma_);
+    const model::Parsed parsed = model::ParseFrequency(text3_.text.toStdString(), decimalComma_);
     if (!parsed.ok) {
         ReportError(parsed.error);
         return;
     }
     std::array<std::string, 4> texts;
     if (inch) {
-        const model::InchOutcome outcome = model::inchFromFrequency(parsed.value, variables_.VF);
+        const model::InchOutcome outcome = model::InchFromFrequency(parsed.value, variables_.VF);
         variables_.Freq = outcome.freq;
         variables_.Length = outcome.length;
         if (outcome.failedCheck != model::Check::length) {
@@ -173,7 +173,7 @@ void ProgramModel::Calculate(bool inch) {
         }
         texts = outcome.texts;
     } else {
-        const model::MetricOutcome outcome = model::metricFromFrequency(parsed.value, variables_.VF);
+        const model::MetricOutcome outcome = model::MetricFromFrequency(parsed.value, variables_.VF);
         variables_.Freq = outcome.freq;
         variables_.Length = outcome.length;
         if (outcome.error != model::kNoError) {

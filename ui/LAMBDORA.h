@@ -20,6 +20,12 @@ class LAMBDORA final : public runtime::forms::Form {
 public:
     explicit LAMBDORA(calc::Module1& module1);
 
+    // The controls, typed and named as their rows of the table say: Text3 is
+    // the frequency in MHz, the one input; Text5 to Text8 the result row.
+#define QHA_CONTROL_MEMBER(tab, kind, name, ...) runtime::forms::kind& name = ControlAt<runtime::forms::kind>(tab);
+    QHA_LAMBDORA_CONTROLS(QHA_CONTROL_MEMBER)
+#undef QHA_CONTROL_MEMBER
+
 private:
     void Form_Load();
     void List1_Click();
@@ -31,13 +37,6 @@ private:
     void ReadyForFrequency();
 
     calc::Module1& module1_;
-
-public:
-    // The controls, typed and named as their rows of the table say: Text3 is
-    // the frequency in MHz, the one input; Text5 to Text8 the result row.
-#define QHA_CONTROL_MEMBER(tab, kind, name, ...) runtime::forms::kind& name = ControlAt<runtime::forms::kind>(tab);
-    QHA_LAMBDORA_CONTROLS(QHA_CONTROL_MEMBER)
-#undef QHA_CONTROL_MEMBER
 };
 
 }  // namespace qha::ui

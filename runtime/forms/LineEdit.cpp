@@ -44,7 +44,9 @@ QString LineEdit::ShownWithoutFocus() const { return cut_.isNull() ? text() : cu
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
     editing_ = true;
+    changingFocus_ = true;
     QLineEdit::focusInEvent(event);
+    changingFocus_ = false;
     // Qt works out how far its line is scrolled only while it paints it, and
     // measures a click against that. It last painted the line while the box
     // had the focus before, maybe scrolled to its end; painting it now, with
@@ -54,14 +56,17 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event) {
+    changingFocus_ = true;
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason) return;  // its context menu: still copying or pasting here
-    editing_ = false;
-    // Qt keeps the cursor, and the line scrolled to it, when the focus
-    // leaves. A window that merely went inactive keeps its selection, as Qt
-    // keeps it; the box shows its start all the same.
-    if (reason != Qt::ActiveWindowFocusReason) setCursorPosition(0);
+    if (reason != Qt::PopupFocusReason) {  // its context menu: still copying or pasting here
+        editing_ = false;
+        // Qt keeps the cursor, and the line scrolled to it, when the focus
+        // leaves. A window that merely went inactive keeps its selection, as
+        // Qt keeps it; the box shows its start all the same.
+        if (reason != Qt::ActiveWindowFocusReason) setCursorPosition(0);
+    }
+    changingFocus_ = false;
     update();
 }
 

@@ -20,6 +20,10 @@ public:
     // when it fits, else its cut.
     QString ShownWithoutFocus() const;
 
+    // While the box takes or gives up the focus: the selection it changes
+    // then is told by the focus announcement.
+    bool ChangingFocus() const { return changingFocus_; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -33,7 +37,8 @@ private:
     bool Fits(const QString& text) const;
     void Recut();
 
-    bool editing_ = false;  // has the focus, or lent it to its own context menu
+    bool editing_ = false;
+    bool changingFocus_ = false;  // has the focus, or lent it to its own context menu
     QString cut_;           // null while the text fits
 };
 

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include "CutToFit.h"
+#include "OneLine.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -37,6 +38,7 @@ struct LaidOutLine {
 }  // namespace
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new OneLineValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] { Recut(); });
 }
 

@@ -3,14 +3,38 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 
 #include "Picture.h"
 
 namespace qha::runtime::forms {
+namespace {
+
+// With the focus the box draws the run-time's dotted focus rectangle just
+// inside its frame, over the picture, as the list does round its row: a Tab
+// stop that changed no pixel would leave the keyboard user lost.
+class PictureLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen dotted(palette().color(QPalette::WindowText), 1);
+        dotted.setDashPattern({1, 1});
+        painter.setPen(dotted);
+        painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
 
 PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
-    : Control(form, properties, new QLabel(&parent), QPalette::Window, QPalette::WindowText),
+    : Control(form, properties, new PictureLabel(&parent), QPalette::Window, QPalette::WindowText),
       label_(static_cast<QLabel*>(&Widget())) {
     label_->setFrameStyle(properties.border == Border::Framed ? QFrame::StyledPanel | QFrame::Sunken
                                                                : QFrame::NoFrame);

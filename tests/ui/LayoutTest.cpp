@@ -21,6 +21,7 @@
 
 #include "CaretSpan.h"
 #include "LambdoraFixture.h"
+#include "runtime/forms/Announcer.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
 
@@ -142,7 +143,8 @@ using LambdoraLayout = LambdoraFixture;
 TEST_F(LambdoraLayout, HasExactlyTheTwelveControls) {
     int named = 0;
     for (QWidget* child : form->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) continue;
+        // The announcement a screen reader hears after a press is no control.
+        if (child->isWindow() || dynamic_cast<runtime::forms::Announcer*>(child)) continue;
         ++named;
         EXPECT_TRUE(std::ranges::any_of(kTable, [&](const auto& row) { return child->objectName() == row.name; }))
             << "unexpected control " << child->objectName().toStdString();

@@ -48,6 +48,11 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
     editing_ = true;
     changingFocus_ = true;
     QLineEdit::focusInEvent(event);
+    // Tab selects the whole text with the cursor at its end, and the line
+    // scrolls to the end: the box showed "45463562" of 32.9915545463562,
+    // which reads as another number. The same selection with the cursor at
+    // the start shows the number's start.
+    if (hasSelectedText() && selectedText() == text()) setSelection(int(text().size()), -int(text().size()));
     changingFocus_ = false;
     // Qt works out how far its line is scrolled only while it paints it, and
     // measures a click against that. It last painted the line while the box

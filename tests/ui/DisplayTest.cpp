@@ -165,7 +165,20 @@ TEST_P(ResultText, ShowsWholeOrCutWithItsTextUnchanged) {
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->textInterface(), nullptr);
     EXPECT_EQ(accessible->textInterface()->text(0, int(text.size())).toStdString(), row.text);
+    // A screen reader builds the line it speaks from the attribute runs:
+    // one that ends short of the text loses its last characters.
+    for (const int offset : {0, int(text.size()) - 1}) {
+        int start = -1, end = -1;
+        accessible->textInterface()->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "the run at " << offset;
+        EXPECT_EQ(end, int(text.size())) << "the run at " << offset;
+    }
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "") << "the tooltip heard as a second value";
+
+    // Tabbed into, the box selects its text and shows its start.
     box.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box.selectedText().toStdString(), row.text);
+    EXPECT_EQ(box.cursorPosition(), 0) << "the line is scrolled to the end of the number";
     box.selectAll();
     box.copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.text);

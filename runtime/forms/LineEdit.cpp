@@ -8,8 +8,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "CutToFit.h"
+#include "FormFont.h"
 #include "OneLine.h"
 
 namespace qha::runtime::forms {
@@ -20,6 +22,8 @@ namespace {
 // to the top, as every box of the run-time is.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+// The window's default text, 8.25 points: no cut is drawn smaller.
+constexpr int kSmallestCutPixels = 11;
 
 // One line of `text` laid out as the line edit lays out its own.
 struct LaidOutLine {
@@ -52,7 +56,9 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
     // scrolls to the end: the box showed "45463562" of 32.9915545463562,
     // which reads as another number. The same selection with the cursor at
     // the start shows the number's start.
-    if (hasSelectedText() && selectedText() == text()) setSelection(int(text().size()), -int(text().size()));
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (selectsAll && hasSelectedText() && selectedText() == text()) setSelection(int(text().size()), -int(text().size()));
     changingFocus_ = false;
     // Qt works out how far its line is scrolled only while it paints it, and
     // measures a click against that. It last painted the line while the box
@@ -91,7 +97,7 @@ void LineEdit::paintEvent(QPaintEvent* event) {
     const QRect line = Line(area);
     painter.setClipRect(area);
     painter.setPen(palette().text().color());
-    const LaidOutLine shown(cut_, font());
+    const LaidOutLine shown(cut_, cutFace_);
     // Qt keeps the baseline where the font puts it whatever the line's own ascent.
     const int ascent = QFontMetrics(font()).ascent();
     shown.layout.draw(&painter, line.topLeft() - QPoint(0, qRound(shown.line.ascent()) - ascent));
@@ -120,13 +126,23 @@ QRect LineEdit::Line(const QRect& textArea) const {
 
 // Qt scrolls the line as soon as the text and the cursor after it need more
 // than the line's width.
-bool LineEdit::Fits(const QString& text) const {
-    return qRound(LaidOutLine(text, font()).line.naturalTextWidth()) + 1 <= Line(TextArea()).width();
+bool LineEdit::Fits(const QString& text, const QFont& face) const {
+    return qRound(LaidOutLine(text, face).line.naturalTextWidth()) + 1 <= Line(TextArea()).width();
 }
 
 void LineEdit::Recut() {
     const QString whole = text();
-    const QString shown = CutToFit(whole, [this](const QString& candidate) { return Fits(candidate); });
+    // 1.6236E+32 in the whole-number box was "1.6…": a number of two
+    // digits to a reader. The narrow face, then the narrow face at the
+    // size of the window's default text, keep room for its exponent.
+    QFont smallest = NarrowOf(font());
+    smallest.setPixelSize(std::min(font().pixelSize(), kSmallestCutPixels));
+    QString shown;
+    for (const QFont& face : {font(), NarrowOf(font()), smallest}) {
+        cutFace_ = face;
+        shown = CutToFit(whole, [&](const QString& candidate) { return Fits(candidate, face); });
+        if (!LostItsExponent(whole, shown)) break;
+    }
     cut_ = shown == whole ? QString() : shown;
     setToolTip(cut_.isNull() ? QString() : whole);
     update();

@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QString>
 
+#include "ClassicLook.h"
 #include "Form.h"
 #include "ToQString.h"
 
@@ -50,10 +50,7 @@ protected:
         if (!viewport()->rect().contains(rectangle)) rectangle = viewport()->rect();
         const bool picked = selectionModel()->isSelected(row) && rectangle == visualRect(row);
         QPainter painter(viewport());
-        QPen dotted(palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText), 1);
-        dotted.setDashPattern({1, 1});
-        painter.setPen(dotted);
-        painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
+        DrawFocusRectangle(painter, rectangle, palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText));
     }
 
     // A rectangle round the rows in sight would scroll along with them.

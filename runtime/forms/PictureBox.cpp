@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPen>
 #include <QPixmap>
 
+#include "ClassicLook.h"
 #include "Picture.h"
 
 namespace qha::runtime::forms {
@@ -24,10 +24,7 @@ protected:
         QLabel::paintEvent(event);
         if (!hasFocus()) return;
         QPainter painter(this);
-        QPen dotted(palette().color(QPalette::WindowText), 1);
-        dotted.setDashPattern({1, 1});
-        painter.setPen(dotted);
-        painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+        DrawFocusRectangle(painter, contentsRect(), palette().color(QPalette::WindowText));
     }
 };
 

@@ -23,9 +23,27 @@ protected:
     // Qt makes the first row current when the list is tabbed into, so the
     // first Down would pick the second row. The run-time's list has no
     // current row until one is picked: the first arrow key picks the first.
+    // With a row picked, that row is current again: the arrow keys go on
+    // from it. Without scrolling: a click that gave the focus lands on the
+    // row that was under the pointer.
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
-        if (!selectionModel()->hasSelection()) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        const QModelIndexList picked = selectionModel()->selectedIndexes();
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(picked.isEmpty() ? QModelIndex() : picked.front(),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+
+    // Qt tells assistive technology that the current row has the focus
+    // whether or not the list has it, so a screen reader found a focused
+    // row besides the box that has the focus. Without the focus the list
+    // has no current row.
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
 
     // A click that misses every row leaves the pick as it is (Qt would clear

@@ -274,18 +274,22 @@ TEST_P(ListFocus, IsVisibleAndPicksNothing) {
     W("Text3").setFocus(Qt::MouseFocusReason);
     const QImage without = list.grab().toImage();
     const int picked = form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex();
-    const int current = list.currentRow();
     const float vf = module1.VF;
 
     row.focus(*this);
     ASSERT_EQ(FocusName(), "List1");
     EXPECT_FALSE(list.grab().toImage() == without) << "the focus changed no pixel of the list";
     EXPECT_EQ(form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex(), picked);
-    EXPECT_EQ(list.currentRow(), current) << "the focus moved the current row";
+    EXPECT_EQ(list.currentRow(), picked) << "the keys would act on another row than the one picked";
     EXPECT_EQ(module1.VF, vf);
 
     W("Text3").setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(list.grab().toImage() == without) << "the focus is still drawn after it left";
+    // A screen reader asks each row whether it has the focus: none has, the frequency box has.
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(rows, nullptr);
+    for (int i = 0; i < rows->childCount(); ++i)
+        EXPECT_FALSE(rows->child(i)->state().focused) << rows->child(i)->text(QAccessible::Name).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, ListFocus, ::testing::ValuesIn(kListFocus),

@@ -15,11 +15,8 @@
 
 namespace qha::runtime::forms {
 
-int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm) {
-    // The program has no command line: Qt sees the program's name and nothing else.
-    static std::string programName(header.applicationName);
-    static char* argv[] = {programName.data(), nullptr};
-    static int argc = 1;
+int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const StartupForm& createStartupForm) {
+    const std::string programName(header.applicationName);
     FontConfigurationWarmUp fonts;
     std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
     QApplication application(argc, argv);

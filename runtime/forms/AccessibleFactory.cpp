@@ -25,7 +25,8 @@ QAccessibleInterface* FormsAccessible(const QString& /*className*/, QObject* obj
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (IsFormWindow(*widget)) return new QAccessibleWidget(widget, QAccessible::Window);
-    if (auto* announcer = dynamic_cast<Announcer*>(widget)) return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* announcer = dynamic_cast<Announcer*>(widget))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     // The OK of a message box is Qt's own button, pressed while the box is open.
     auto* button = qobject_cast<QPushButton*>(widget);
     if (button && !qobject_cast<QDialog*>(button->window())) return new ButtonAccessible(button);
@@ -40,8 +41,8 @@ QAccessibleInterface* FormsAccessible(const QString& /*className*/, QObject* obj
 // every other event goes on to Qt's bridge.
 void PassOnAccessibilityUpdate(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved) {
-        if (const auto* lineEdit = dynamic_cast<const LineEdit*>(event->object()); lineEdit && lineEdit->ChangingFocus())
-            return;
+        const auto* box = dynamic_cast<const LineEdit*>(event->object());
+        if (box && box->ChangingFocus()) return;
     }
     // Qt hands an event to the platform's bridge only while no handler is installed.
     QAccessible::installUpdateHandler(nullptr);

@@ -9,13 +9,13 @@ namespace qha::runtime::forms {
 
 ButtonAccessible::ButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
-QPushButton* ButtonAccessible::button() const { return static_cast<QPushButton*>(widget()); }
+QPushButton* ButtonAccessible::Button() const { return static_cast<QPushButton*>(widget()); }
 
 QString ButtonAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Name: {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? QString(button()->text()).remove(QLatin1Char('&')) : name;
+            return name.isEmpty() ? QString(Button()->text()).remove(QLatin1Char('&')) : name;
         }
         case QAccessible::Description: return widget()->accessibleDescription();
         default: return QAccessibleWidget::text(kind);
@@ -24,7 +24,7 @@ QString ButtonAccessible::text(QAccessible::Text kind) const {
 
 QAccessible::State ButtonAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.pressed = button()->isDown();
+    state.pressed = Button()->isDown();
     return state;
 }
 
@@ -39,7 +39,7 @@ void ButtonAccessible::doAction(const QString& actionName) {
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    if (widget()->isEnabled() && !MessageBoxOpen()) button()->animateClick();
+    if (widget()->isEnabled() && !MessageBoxOpen()) Button()->animateClick();
 }
 
 QStringList ButtonAccessible::keyBindingsForAction(const QString& actionName) const {

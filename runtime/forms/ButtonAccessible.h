@@ -24,7 +24,7 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPushButton* button() const;
+    QPushButton* Button() const;
 };
 
 }  // namespace qha::runtime::forms

@@ -42,7 +42,9 @@ void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
 }  // namespace
 
 Form::Form(const ProjectHeader& project, const FormProperties& properties, std::span<const ControlProperties> controls)
-    : projectName_(project.projectName), name_(properties.name), widget_((InstallAccessibleFactory(), std::make_unique<QWidget>())) {
+    : projectName_(project.projectName),
+      name_(properties.name),
+      widget_((InstallAccessibleFactory(), std::make_unique<QWidget>())) {
     widget_->setObjectName(ToQString(properties.name));
     widget_->setWindowTitle(ToQString(properties.caption));
     QPalette palette = ClassicPalette();

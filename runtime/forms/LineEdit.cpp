@@ -57,8 +57,10 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
     // which reads as another number. The same selection with the cursor at
     // the start shows the number's start.
     const Qt::FocusReason reason = event->reason();
-    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    if (selectsAll && hasSelectedText() && selectedText() == text()) setSelection(int(text().size()), -int(text().size()));
+    const bool selectsAll =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    const int length = int(text().size());
+    if (selectsAll && hasSelectedText() && selectedText() == text()) setSelection(length, -length);
     changingFocus_ = false;
     // Qt works out how far its line is scrolled only while it paints it, and
     // measures a click against that. It last painted the line while the box

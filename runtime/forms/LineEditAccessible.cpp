@@ -10,11 +10,11 @@ namespace qha::runtime::forms {
 
 LineEditAccessible::LineEditAccessible(QLineEdit* lineEdit) : QAccessibleWidget(lineEdit, QAccessible::EditableText) {}
 
-QLineEdit* LineEditAccessible::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+QLineEdit* LineEditAccessible::Box() const { return static_cast<QLineEdit*>(widget()); }
 
 QString LineEditAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
-        case QAccessible::Value: return lineEdit()->text();
+        case QAccessible::Value: return Box()->text();
         case QAccessible::Description: return widget()->accessibleDescription();
         default: return QAccessibleWidget::text(kind);
     }
@@ -25,13 +25,13 @@ void LineEditAccessible::setText(QAccessible::Text kind, const QString& text) {
         QAccessibleWidget::setText(kind, text);
         return;
     }
-    if (!lineEdit()->isReadOnly()) lineEdit()->setText(text);
+    if (!Box()->isReadOnly()) Box()->setText(text);
 }
 
 QAccessible::State LineEditAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = !lineEdit()->isReadOnly();
-    state.readOnly = lineEdit()->isReadOnly();
+    state.editable = !Box()->isReadOnly();
+    state.readOnly = Box()->isReadOnly();
     state.selectableText = true;
     return state;
 }
@@ -44,55 +44,55 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !lineEdit()->hasSelectedText()) return;
-    *startOffset = lineEdit()->selectionStart();
-    *endOffset = lineEdit()->selectionEnd();
+    if (selectionIndex != 0 || !Box()->hasSelectedText()) return;
+    *startOffset = Box()->selectionStart();
+    *endOffset = Box()->selectionEnd();
 }
 
-int LineEditAccessible::selectionCount() const { return lineEdit()->hasSelectedText() ? 1 : 0; }
+int LineEditAccessible::selectionCount() const { return Box()->hasSelectedText() ? 1 : 0; }
 
 void LineEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void LineEditAccessible::removeSelection(int selectionIndex) {
-    if (selectionIndex == 0) lineEdit()->deselect();
+    if (selectionIndex == 0) Box()->deselect();
 }
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0) lineEdit()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex == 0) Box()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::cursorPosition() const { return lineEdit()->cursorPosition(); }
+int LineEditAccessible::cursorPosition() const { return Box()->cursorPosition(); }
 
-void LineEditAccessible::setCursorPosition(int position) { lineEdit()->setCursorPosition(position); }
+void LineEditAccessible::setCursorPosition(int position) { Box()->setCursorPosition(position); }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset) return {};
-    return lineEdit()->text().mid(startOffset, endOffset - startOffset);
+    return Box()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::characterCount() const { return int(lineEdit()->text().size()); }
+int LineEditAccessible::characterCount() const { return int(Box()->text().size()); }
 
 // On the screen, as the box writes its line from its start; a magnifier
 // following the caret is all that asks.
 QRect LineEditAccessible::characterRect(int offset) const {
-    const QString text = lineEdit()->text();
+    const QString text = Box()->text();
     if (offset < 0 || offset >= text.size()) return {};
     QStyleOptionFrame panel;
-    panel.initFrom(lineEdit());
-    const QRect contents = lineEdit()->style()->subElementRect(QStyle::SE_LineEditContents, &panel, lineEdit());
-    const QFontMetrics metrics(lineEdit()->font());
+    panel.initFrom(Box());
+    const QRect contents = Box()->style()->subElementRect(QStyle::SE_LineEditContents, &panel, Box());
+    const QFontMetrics metrics(Box()->font());
     const int left = contents.left() + 2 + metrics.horizontalAdvance(text.left(offset));
     const QRect local(left, contents.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
-    return local.translated(lineEdit()->mapToGlobal(QPoint(0, 0)));
+    return local.translated(Box()->mapToGlobal(QPoint(0, 0)));
 }
 
 int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
-    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+    return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    lineEdit()->setCursorPosition(endIndex);
-    lineEdit()->setCursorPosition(startIndex);
+    Box()->setCursorPosition(endIndex);
+    Box()->setCursorPosition(startIndex);
 }
 
 // The box draws its text in one font and one colour: one run, with no
@@ -109,16 +109,16 @@ QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOff
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset) {
-    if (!lineEdit()->isReadOnly()) lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+    if (!Box()->isReadOnly()) Box()->setText(Box()->text().remove(startOffset, endOffset - startOffset));
 }
 
 void LineEditAccessible::insertText(int offset, const QString& text) {
-    if (!lineEdit()->isReadOnly()) lineEdit()->setText(lineEdit()->text().insert(offset, text));
+    if (!Box()->isReadOnly()) Box()->setText(Box()->text().insert(offset, text));
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (!lineEdit()->isReadOnly())
-        lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+    if (!Box()->isReadOnly())
+        Box()->setText(Box()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
 }  // namespace qha::runtime::forms

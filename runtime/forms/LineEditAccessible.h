@@ -46,7 +46,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    QLineEdit* lineEdit() const;
+    QLineEdit* Box() const;
 };
 
 }  // namespace qha::runtime::forms

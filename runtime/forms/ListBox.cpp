@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ListBox.h"
 
+#include <QColor>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -68,7 +69,8 @@ protected:
         if (!viewport()->rect().contains(rectangle)) rectangle = viewport()->rect();
         const bool picked = selectionModel()->isSelected(row) && rectangle == visualRect(row);
         QPainter painter(viewport());
-        DrawFocusRectangle(painter, rectangle, palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText));
+        const QColor colour = palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText);
+        DrawFocusRectangle(painter, rectangle, colour);
     }
 
     // A rectangle round the rows in sight would scroll along with them.

@@ -189,9 +189,12 @@ def main():
         listener.after(key("Tab", "Tab"))
         spoken_once(listener.after(key("Tab")), "0 selected.", "the whole metres")
         spoken_once(listener.after(key("Tab")), "35.990786447525 selected.", "the centimetres, all 15 digits")
+        listener.after(key("Tab"))  # the picture
+        for heard in ("meters selected.", "cm selected."):
+            spoken_once(listener.after(key("Tab")), heard, "the unit")
 
         print("a typo in the frequency, then INCH")
-        listener.after(key(*["shift+Tab"] * 6))  # back to the frequency
+        listener.after(key(*["shift+Tab"] * 9))  # back to the frequency
         listener.after(typed("abc"))
         listener.after(key("Tab"))
         said = listener.after(key("space"))

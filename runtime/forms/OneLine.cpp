@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "OneLine.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace qha::runtime::forms {
 namespace {
 
+// By hand, not by a regular expression: a pasted blob may hold half of a
+// character beyond the basic plane, and a regular expression matches
+// nothing at all in such a text.
 QString BreaksAsSpaces(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return QString(text).replace(lineBreak, QStringLiteral(" "));
+    QString spaced;
+    spaced.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) continue;
+        spaced += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+    }
+    return spaced;
 }
 
 }  // namespace

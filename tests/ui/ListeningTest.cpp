@@ -123,6 +123,16 @@ TEST_P(Paste, KeepsNoLineBreakUnseen) {
 INSTANTIATE_TEST_SUITE_P(Lambdora, Paste, ::testing::ValuesIn(kPastes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Regression: the monkey pasted a blob holding half of a character beyond
+// the basic plane; a regular expression then matched nothing and the
+// line break stayed.
+TEST_F(Listening, ABreakBesideHalfACharacterIsASpaceToo) {
+    const QChar half(char16_t(0xD835));
+    auto& box = As<QLineEdit>("Text3");
+    box.setText(QString(half) + QStringLiteral("137\r\n.5\n"));
+    EXPECT_EQ(box.text(), QString(half) + QStringLiteral("137 .5"));
+}
+
 TEST_F(Listening, APastedLineIsCalculatedAsItLooks) {
     MsgBoxRecorder boxes;
     PickRg58(*this);

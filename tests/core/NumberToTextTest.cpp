@@ -51,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(ExponentForm, SingleToText, testing::Values(
     SingleCase{"SmallestSubnormal", std::numeric_limits<float>::denorm_min(), "1.401298E-45"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A value exactly halfway between two seven-digit texts goes to the even
+// last digit, as %G does in the default rounding mode; rounding half up
+// would end two of each pair in an odd digit.
+INSTANTIATE_TEST_SUITE_P(TiesToEven, SingleToText, testing::Values(
+    SingleCase{"PlainTieDown", 1234568.5f, "1234568"},
+    SingleCase{"PlainTieUp", 1234567.5f, "1234568"},
+    SingleCase{"ExponentTieDown", 12345685.0f, "1.234568E+07"},
+    SingleCase{"ExponentTieUp", 12345675.0f, "1.234568E+07"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// No frequency text converts to these, but a calculation can reach them.
+INSTANTIATE_TEST_SUITE_P(SpecialValues, SingleToText, testing::Values(
+    SingleCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), "NAN"},
+    SingleCase{"NegativeNotANumberHasNoSign", -std::numeric_limits<float>::quiet_NaN(), "NAN"},
+    SingleCase{"Infinity", std::numeric_limits<float>::infinity(), "INF"},
+    SingleCase{"NegativeInfinity", -std::numeric_limits<float>::infinity(), "-INF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DoubleCase {
     const char* name;
     double value;
@@ -82,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(ExponentForm, DoubleToText, testing::Values(
     DoubleCase{"ThreeDigitNegativeExponent", 1.5e-300, "1.5E-300"},
     DoubleCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     DoubleCase{"LargestDouble", std::numeric_limits<double>::max(), "1.79769313486232E+308"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(TiesToEven, DoubleToText, testing::Values(
+    DoubleCase{"PlainTieDown", 123456789012344.5, "123456789012344"},
+    DoubleCase{"PlainTieUp", 123456789012345.5, "123456789012346"},
+    DoubleCase{"ExponentTieDown", 1234567890123445.0, "1.23456789012344E+15"},
+    DoubleCase{"ExponentTieUp", 1234567890123455.0, "1.23456789012346E+15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(SpecialValues, DoubleToText, testing::Values(
+    DoubleCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
+    DoubleCase{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
+    DoubleCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "FontConfigurationWarmUp.h"
 #include "Form.h"
 #include "FormFont.h"
 #include "GraphicalDesktop.h"
@@ -24,9 +23,7 @@ int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm
                      why->c_str());
         return EXIT_FAILURE;
     }
-    FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
-    fonts.Wait();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());

@@ -1,16 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "PictureBox.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
+#include <utility>
 
 #include "Picture.h"
 
 namespace qha::runtime::forms {
+namespace {
+
+// A label that says when the device pixel ratio it is shown at may have
+// changed: its window went to another screen. Qt 6.4 tells every widget of
+// the window so with ScreenChangeInternal; from 6.6 a change of ratio on the
+// same screen comes as DevicePixelRatioChange.
+class PictureLabel final : public QLabel {
+public:
+    PictureLabel(QWidget& parent, std::function<void()> ratioMayHaveChanged)
+        : QLabel(&parent), ratioMayHaveChanged_(std::move(ratioMayHaveChanged)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLabel::event(event);
+        if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ) {
+            ratioMayHaveChanged_();
+        }
+        return handled;
+    }
+
+private:
+    std::function<void()> ratioMayHaveChanged_;
+};
+
+}  // namespace
 
 PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& properties)
-    : Control(form, properties, new QLabel(&parent), QPalette::Window, QPalette::WindowText),
+    : Control(form, properties, new PictureLabel(parent, [this] { ShowPictureForRatio(); }), QPalette::Window,
+              QPalette::WindowText),
       label_(static_cast<QLabel*>(&Widget())) {
     label_->setFrameStyle(properties.border == Border::Framed ? QFrame::StyledPanel | QFrame::Sunken
                                                                : QFrame::NoFrame);
@@ -20,7 +53,16 @@ PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& pro
 }
 
 void PictureBox::SetPicture(const QString& path) {
-    label_->setPixmap(QPixmap::fromImage(LoadPicture(path, label_->devicePixelRatioF())));
+    path_ = path;
+    shownRatio_ = 0;
+    ShowPictureForRatio();
+}
+
+void PictureBox::ShowPictureForRatio() {
+    const qreal ratio = label_->devicePixelRatioF();
+    if (path_.isEmpty() || ratio == shownRatio_) return;
+    shownRatio_ = ratio;
+    label_->setPixmap(QPixmap::fromImage(LoadPicture(path_, ratio)));
 }
 
 }  // namespace qha::runtime::forms

@@ -23,8 +23,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +44,7 @@ struct Run {
     long idleRssKib;
 };
 
-long residentKib(pid_t pid) {
+long ResidentKib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
@@ -55,7 +55,7 @@ long residentKib(pid_t pid) {
 // The program being measured, so that every way out can end it.
 volatile pid_t measured = -1;
 
-void endMeasured() {
+void EndMeasured() {
     const pid_t pid = measured;
     if (pid > 0) kill(-pid, SIGKILL);  // its whole group: a shell or valgrind may have started more
 }
@@ -64,27 +64,27 @@ void endMeasured() {
 // the server answers BadWindow or BadMatch, and Xlib's default handler would
 // end us and leave the program running. Those are expected; anything else
 // is reported and ends the run, with the program.
-int onXError(Display* display, XErrorEvent* error) {
+int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow || error->error_code == BadMatch) return 0;
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "first-paint: X error: %s (request %d)\n", text, error->request_code);
-    endMeasured();
+    EndMeasured();
     _exit(1);
 }
 
-int onXConnectionLost(Display*) {
+int OnXConnectionLost(Display*) {
     std::fprintf(stderr, "first-paint: the connection to the X server was lost\n");
-    endMeasured();
+    EndMeasured();
     _exit(1);
 }
 
-void onSignal(int signal) {
-    endMeasured();
+void OnSignal(int signal) {
+    EndMeasured();
     _exit(128 + signal);
 }
 
-pid_t start(char** argv) {
+pid_t Start(char** argv) {
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -107,7 +107,7 @@ pid_t start(char** argv) {
 }
 
 // SIGTERM, and SIGKILL for a program that has not ended two seconds later.
-void stop(pid_t pid) {
+void Stop(pid_t pid) {
     kill(-pid, SIGTERM);
     int status = 0;
     for (int waited = 0; waited < 200; ++waited) {
@@ -124,7 +124,7 @@ void stop(pid_t pid) {
 }
 
 // The program's processor time so far, in clock ticks; -1 once it is gone.
-long processorTicks(pid_t pid) {
+long ProcessorTicks(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!std::getline(stat, line)) return -1;
@@ -144,20 +144,21 @@ long processorTicks(pid_t pid) {
 }
 
 // Until the program's processor time has not moved for half a second, or the limit.
-void waitUntilSettled(pid_t pid, std::chrono::seconds limit) {
+void WaitUntilSettled(pid_t pid, std::chrono::seconds limit) {
     const auto deadline = Clock::now() + limit;
-    long before = processorTicks(pid);
+    long before = ProcessorTicks(pid);
     while (Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const long now = processorTicks(pid);
+        const long now = ProcessorTicks(pid);
         if (now < 0 || now == before) return;
         before = now;
     }
-    std::fprintf(stderr, "first-paint: the program was still busy after %lld s\n", static_cast<long long>(limit.count()));
+    std::fprintf(stderr, "first-paint: the program was still busy after %lld s\n",
+                 static_cast<long long>(limit.count()));
 }
 
 // Waits for the first damage on any window created under the root window.
-std::optional<Clock::time_point> waitForFirstPaint(Display* display, int damageEvent, std::chrono::seconds limit) {
+std::optional<Clock::time_point> WaitForFirstPaint(Display* display, int damageEvent, std::chrono::seconds limit) {
     const auto deadline = Clock::now() + limit;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (Clock::now() < deadline) {
@@ -182,7 +183,7 @@ struct Options {
     bool settle = false;
 };
 
-std::optional<Run> measure(char** argv, const Options& options) {
+std::optional<Run> Measure(char** argv, const Options& options) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "first-paint: cannot open the display\n");
@@ -199,32 +200,32 @@ std::optional<Run> measure(char** argv, const Options& options) {
     XSync(display, False);
 
     const auto started = Clock::now();
-    const pid_t pid = start(argv);
+    const pid_t pid = Start(argv);
     if (pid < 0) {
         std::perror("first-paint: fork");
         XCloseDisplay(display);
         return std::nullopt;
     }
-    const auto painted = waitForFirstPaint(display, damageEvent, options.limit);
+    const auto painted = WaitForFirstPaint(display, damageEvent, options.limit);
     std::optional<Run> run;
     if (painted) {
         if (options.settle) {
-            waitUntilSettled(pid, options.limit);
+            WaitUntilSettled(pid, options.limit);
         } else {
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
-        run = Run{std::chrono::duration<double, std::milli>(*painted - started).count(), residentKib(pid)};
+        run = Run{std::chrono::duration<double, std::milli>(*painted - started).count(), ResidentKib(pid)};
     } else {
         std::fprintf(stderr, "first-paint: no window was painted within %lld s\n",
                      static_cast<long long>(options.limit.count()));
     }
-    stop(pid);
+    Stop(pid);
     XCloseDisplay(display);
     return run;
 }
 
 template <typename T>
-T median(std::vector<T> values) {
+T Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -252,9 +253,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    XSetErrorHandler(onXError);
-    XSetIOErrorHandler(onXConnectionLost);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM}) std::signal(signal, onSignal);
+    XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnXConnectionLost);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM}) std::signal(signal, OnSignal);
 
     std::vector<double> times;
     std::vector<long> memory;
@@ -262,7 +263,7 @@ int main(int argc, char** argv) {
         // However a run goes, it ends: the waits below have their limits,
         // and this is for a call into Xlib or the system that never returns.
         alarm(static_cast<unsigned>(3 * options.limit.count() + 10));
-        const auto run = measure(argv + first, options);
+        const auto run = Measure(argv + first, options);
         alarm(0);
         if (!run) return 1;
         std::printf("first_paint_ms=%.1f idle_rss_kib=%ld\n", run->firstPaintMs, run->idleRssKib);
@@ -270,6 +271,6 @@ int main(int argc, char** argv) {
         times.push_back(run->firstPaintMs);
         memory.push_back(run->idleRssKib);
     }
-    std::printf("median first_paint_ms=%.1f idle_rss_kib=%ld\n", median(times), median(memory));
+    std::printf("median first_paint_ms=%.1f idle_rss_kib=%ld\n", Median(times), Median(memory));
     return 0;
 }

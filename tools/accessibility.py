@@ -75,5 +75,11 @@ class Program:
     def text(self, name):
         return self.find(name).queryText().getText(0, -1)
 
+    def extents(self, name):
+        """Where the object is on the screen: x, y, width, height in pixels,
+        as a screen reader's magnifier or a robot's pointer finds it."""
+        box = self.find(name).queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
     def selected(self, name):
         return self.find(name).getState().contains(self._pyatspi.STATE_SELECTED)

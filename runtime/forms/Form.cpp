@@ -31,7 +31,7 @@ std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlP
 
 // The run-time's standard report: "Run-time error '13':", an empty line, the description.
 void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
-    MsgBox(owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
+    MsgBox(owner, "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
            MsgBoxStyle::Critical);
 }
 
@@ -80,15 +80,13 @@ void Form::RaiseEvent(const EventHandler& handler) {
 
 bool Form::EventsHeld() const { return MessageBoxOpen(); }
 
-Control* Form::Find(std::string_view name) const {
-    const auto found = std::ranges::find(controls_, name, &Control::Name);
-    return found == controls_.end() ? nullptr : found->get();
-}
-
-void Form::NoSuchControl(std::string_view name, ControlKind kind) const {
-    const Control* other = Find(name);
-    qFatal("Form %s has no %s named %.*s%s%s", name_.c_str(), KindName(kind).data(), int(name.size()), name.data(),
-           other ? ": it is a " : "", other ? KindName(other->Kind()).data() : "");
+Control& Form::At(std::size_t row, ControlKind kind) const {
+    if (row >= controls_.size() || controls_[row]->Kind() != kind) {
+        qFatal("Form %s has no %s in row %zu%s%s", name_.c_str(), KindName(kind).data(), row,
+               row < controls_.size() ? ": it is a " : "",
+               row < controls_.size() ? KindName(controls_[row]->Kind()).data() : "");
+    }
+    return *controls_[row];
 }
 
 }  // namespace qha::runtime::forms

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,12 +46,14 @@ public:
     const std::string& ProjectName() const { return projectName_; }
     void SetIcon(const QIcon& icon);
 
-    // The control of that name and kind. A form whose table lacks it is a
-    // programming error: the program stops at once and says which.
+    // The control made from row `row` of the form's table, as its kind. A
+    // derived form binds its typed members with it, from the same rows the
+    // table is written in, so the kind always matches; a mismatch is a
+    // programming error and stops the program at once, saying which.
     template <class Kind>
-    Kind& ControlNamed(std::string_view name) const {
-        if (auto* control = dynamic_cast<Kind*>(Find(name))) return *control;
-        NoSuchControl(name, Kind::kKind);
+    Kind& ControlAt(std::size_t row) const {
+        Control& control = At(row, Kind::kKind);
+        return static_cast<Kind&>(control);
     }
 
     // Runs one event's handler, one at a time on the UI thread. A run-time
@@ -71,8 +74,7 @@ protected:
     void OnResumeAfterError(EventHandler handler) { resumeAfterError_ = std::move(handler); }
 
 private:
-    Control* Find(std::string_view name) const;
-    [[noreturn]] void NoSuchControl(std::string_view name, ControlKind kind) const;
+    Control& At(std::size_t row, ControlKind kind) const;
 
     std::string projectName_;
     std::string name_;

@@ -45,8 +45,7 @@ PictureBox::PictureBox(Form& form, QWidget& parent, const ControlProperties& pro
     : Control(form, properties, new PictureLabel(parent, [this] { ShowPictureForRatio(); }), QPalette::Window,
               QPalette::WindowText),
       label_(static_cast<QLabel*>(&Widget())) {
-    label_->setFrameStyle(properties.border == Border::Framed ? QFrame::StyledPanel | QFrame::Sunken
-                                                               : QFrame::NoFrame);
+    label_->setFrameStyle(properties.border == Border::Framed ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setAutoFillBackground(true);
     label_->setFocusPolicy(Qt::StrongFocus);

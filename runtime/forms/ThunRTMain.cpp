@@ -5,25 +5,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Form.h"
 #include "FormFont.h"
-#include "GraphicalDesktop.h"
+#include "MissingDesktopReport.h"
 
 namespace qha::runtime::forms {
 
-int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm) {
-    // The program has no command line: Qt sees the program's name and nothing else.
-    static std::string programName(header.applicationName);
-    static char* argv[] = {programName.data(), nullptr};
-    static int argc = 1;
-    if (const auto why = MissingGraphicalDesktop()) {
-        std::fprintf(stderr, "%s: needs a graphical desktop to open its window, but %s.\n", programName.c_str(),
-                     why->c_str());
-        return EXIT_FAILURE;
-    }
+int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const StartupForm& createStartupForm) {
+    const std::string programName(header.applicationName);
+    std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
     QApplication application(argc, argv);
+    noDesktop.reset();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());

@@ -145,7 +145,7 @@ TEST_P(ResultText, ShowsWholeOrCutWithItsTextUnchanged) {
     const QString text = QString::fromUtf8(row.text);
     const QString shown = QString::fromUtf8(row.shown);
     const bool cut = shown != text;
-    form->ControlNamed<runtime::forms::TextBox>(row.box).SetText(row.text);
+    Member<runtime::forms::TextBox>(row.box).SetText(row.text);
     auto& box = As<QLineEdit>(row.box);
     ASSERT_FALSE(box.hasFocus());
 
@@ -160,7 +160,7 @@ TEST_P(ResultText, ShowsWholeOrCutWithItsTextUnchanged) {
 
     // The text itself stays whole: for the program, for assistive
     // technology and for copying.
-    EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>(row.box).Text(), row.text);
+    EXPECT_EQ(Member<runtime::forms::TextBox>(row.box).Text(), row.text);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->textInterface(), nullptr);
@@ -180,7 +180,7 @@ using LambdoraDisplay = LambdoraFixture;
 // the whole text, and Qt scrolls it.
 TEST_F(LambdoraDisplay, AFocusedBoxShowsItsWholeTextToEdit) {
     auto& box = As<QLineEdit>("Text6");
-    form->ControlNamed<runtime::forms::TextBox>("Text6").SetText("35.990786447525");
+    form->Text6.SetText("35.990786447525");
     const QImage cut = box.grab().toImage();
     box.setFocus(Qt::MouseFocusReason);
     box.setCursorPosition(0);
@@ -243,14 +243,14 @@ TEST_P(ListFocus, IsVisibleAndPicksNothing) {
     row.before(*this);
     W("Text3").setFocus(Qt::MouseFocusReason);
     const QImage without = list.grab().toImage();
-    const int picked = form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex();
+    const int picked = form->List1.ListIndex();
     const int current = list.currentRow();
     const float vf = module1.VF;
 
     row.focus(*this);
     ASSERT_EQ(FocusName(), "List1");
     EXPECT_FALSE(list.grab().toImage() == without) << "the focus changed no pixel of the list";
-    EXPECT_EQ(form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex(), picked);
+    EXPECT_EQ(form->List1.ListIndex(), picked);
     EXPECT_EQ(list.currentRow(), current) << "the focus moved the current row";
     EXPECT_EQ(module1.VF, vf);
 

@@ -2,8 +2,8 @@
 // The window's tests on an offscreen desktop of two screens, one at device
 // pixel ratio 1 and one at 2 (two-screens.json), for what must follow the
 // window from one screen to the other.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "runtime/forms/Project.h"
 #include "ui/Project1.h"

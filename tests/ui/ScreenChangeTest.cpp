@@ -2,12 +2,12 @@
 // The window moved from a screen at device pixel ratio 1 to one at 2 and
 // back: the picture box shows the drawing made for each, pixel for pixel,
 // not the other one scaled by Qt.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "calc/Module1.h"
 #include "ui/LAMBDORA.h"

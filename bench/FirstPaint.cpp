@@ -235,14 +235,14 @@ T Median(std::vector<T> values) {
 int main(int argc, char** argv) {
     Options options;
     int first = 1;
-    for (; first + 1 < argc; first += 2) {
-        if (std::strcmp(argv[first], "--runs") == 0) {
-            options.runs = std::max(1, std::atoi(argv[first + 1]));
-        } else if (std::strcmp(argv[first], "--limit") == 0) {
-            options.limit = std::chrono::seconds(std::max(1, std::atoi(argv[first + 1])));
+    for (; first < argc; ++first) {
+        const bool valued = first + 1 < argc;
+        if (valued && std::strcmp(argv[first], "--runs") == 0) {
+            options.runs = std::max(1, std::atoi(argv[++first]));
+        } else if (valued && std::strcmp(argv[first], "--limit") == 0) {
+            options.limit = std::chrono::seconds(std::max(1, std::atoi(argv[++first])));
         } else if (std::strcmp(argv[first], "--settle") == 0) {
             options.settle = true;
-            --first;
         } else {
             break;
         }

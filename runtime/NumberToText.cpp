@@ -12,7 +12,7 @@ namespace {
 // depends on the C library; its general form drops trailing zeros and
 // chooses the notation by the exponent of the rounded value, as %G does.
 template <typename Number>
-std::string generalForm(Number value, int significantDigits) {
+std::string GeneralForm(Number value, int significantDigits) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";  // negative zero too
@@ -27,7 +27,7 @@ std::string generalForm(Number value, int significantDigits) {
 
 }  // namespace
 
-std::string vbaStrR4(float value) { return generalForm(value, 7); }
-std::string vbaStrR8(double value) { return generalForm(value, 15); }
+std::string vbaStrR4(float value) { return GeneralForm(value, 7); }
+std::string vbaStrR8(double value) { return GeneralForm(value, 15); }
 
 }  // namespace qha::runtime

@@ -44,7 +44,9 @@ KNOWN_RESULTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 def known_start_on_rg58():
     """Whole feet and inches of kWeatherSatelliteRg58, as INCH shows them."""
     with open(KNOWN_RESULTS, encoding="utf-8") as header:
-        found = re.search(r'kWeatherSatelliteRg58\{\s*"\w+", "137\.500", 0, [^,]+, \{"([^"]*)", "([^"]*)"\}', header.read())
+        # Any spacing and line breaks between the fields, as a formatter may lay them out.
+        found = re.search(r'kWeatherSatelliteRg58\{\s*"\w+",\s*"137\.500",\s*0,\s*[^,]+,\s*\{"([^"]*)",\s*"([^"]*)"\}',
+                          header.read())
     if not found:
         raise LookupError(f"no kWeatherSatelliteRg58 for 137.500 MHz on row 0 in {KNOWN_RESULTS}")
     return list(found.groups())

@@ -3,8 +3,8 @@
 
 #include <QIcon>
 #include <QRect>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>

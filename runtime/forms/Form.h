@@ -96,7 +96,7 @@ private:
     EventHandler load_;
     EventHandler resumeAfterError_;
     bool unloaded_ = false;
-    Announcer* announcer_ = nullptr;  // a child of widget_
+    Announcer* announcer_ = nullptr;                                      // a child of widget_
     std::vector<std::pair<const Control*, QString>>* written_ = nullptr;  // while RaiseEventHeard runs
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<QWidget> widget_;  // last: its widgets go before the controls that point at them

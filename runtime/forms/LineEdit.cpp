@@ -57,8 +57,8 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
     // which reads as another number. The same selection with the cursor at
     // the start shows the number's start.
     const Qt::FocusReason reason = event->reason();
-    const bool selectsAll =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
     const int length = int(text().size());
     if (selectsAll && hasSelectedText() && selectedText() == text()) setSelection(length, -length);
     changingFocus_ = false;

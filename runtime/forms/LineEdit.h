@@ -43,8 +43,8 @@ private:
 
     bool editing_ = false;
     bool changingFocus_ = false;  // has the focus, or lent it to its own context menu
-    QString cut_;           // null while the text fits
-    QFont cutFace_;         // what the cut is drawn in
+    QString cut_;                 // null while the text fits
+    QFont cutFace_;               // what the cut is drawn in
 };
 
 }  // namespace qha::runtime::forms

@@ -117,8 +117,7 @@ void LineEditAccessible::insertText(int offset, const QString& text) {
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (!Box()->isReadOnly())
-        Box()->setText(Box()->text().replace(startOffset, endOffset - startOffset, text));
+    if (!Box()->isReadOnly()) Box()->setText(Box()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
 }  // namespace qha::runtime::forms

@@ -81,7 +81,8 @@ TEST_F(Listening, AButtonOffersPressOnlyWhileNoMessageIsOpen) {
     EXPECT_TRUE(inch->actionNames().contains(QAccessibleActionInterface::pressAction()));
     MsgBoxRecorder boxes;
     bool offeredBehindTheMessage = true;
-    boxes.WhileOpen([&] { offeredBehindTheMessage = inch->actionNames().contains(QAccessibleActionInterface::pressAction()); });
+    boxes.WhileOpen(
+        [&] { offeredBehindTheMessage = inch->actionNames().contains(QAccessibleActionInterface::pressAction()); });
     QTest::mouseClick(&W("Command1"), Qt::LeftButton);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_FALSE(offeredBehindTheMessage);

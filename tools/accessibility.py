@@ -65,6 +65,12 @@ class Program:
         """AT-SPI's Press action on a button."""
         self._do(name, "Press")
 
+    def offers(self, name, action):
+        """Whether the object offers that action now: a button behind a
+        message box offers no Press."""
+        actions = self.find(name).queryAction()
+        return action in [actions.getName(i) for i in range(actions.nActions)]
+
     def toggle(self, name):
         """AT-SPI's Toggle action on a list row: picks it or lets it go."""
         self._do(name, "Toggle")

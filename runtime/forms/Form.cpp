@@ -2,11 +2,15 @@
 #include "Form.h"
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
+#include "Announcer.h"
 #include "ClassicLook.h"
 #include "CommandButton.h"
 #include "ListBox.h"
@@ -38,7 +42,9 @@ void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
 }  // namespace
 
 Form::Form(const ProjectHeader& project, const FormProperties& properties, std::span<const ControlProperties> controls)
-    : projectName_(project.projectName), name_(properties.name), widget_(std::make_unique<QWidget>()) {
+    : projectName_(project.projectName),
+      name_(properties.name),
+      widget_((InstallAccessibleFactory(), std::make_unique<QWidget>())) {
     widget_->setObjectName(ToQString(properties.name));
     widget_->setWindowTitle(ToQString(properties.caption));
     QPalette palette = ClassicPalette();
@@ -48,6 +54,7 @@ Form::Form(const ProjectHeader& project, const FormProperties& properties, std::
     widget_->resize(properties.clientWidth.ToPixels(), properties.clientHeight.ToPixels());
 
     for (const ControlProperties& row : controls) controls_.push_back(MakeControl(*this, *widget_, row));
+    announcer_ = new Announcer(*widget_);
 
     std::vector<Control*> tabOrder;
     for (const auto& control : controls_) tabOrder.push_back(control.get());
@@ -79,6 +86,37 @@ void Form::RaiseEvent(const EventHandler& handler) {
 }
 
 bool Form::EventsHeld() const { return MessageBoxOpen(); }
+
+QString Form::RaiseEventHeard(const EventHandler& handler) {
+    std::vector<std::pair<const Control*, QString>> written;
+    const int messagesBefore = MessageBoxesShown();
+    written_ = &written;
+    RaiseEvent(handler);
+    written_ = nullptr;
+    if (MessageBoxesShown() != messagesBefore) return {};
+    std::ranges::stable_sort(written, {}, [](const auto& entry) {
+        const QRect place = entry.first->Widget().geometry();
+        return std::pair(place.top(), place.left());
+    });
+    QStringList heard;
+    for (const auto& entry : written) {
+        if (!entry.second.isEmpty()) heard << entry.second;
+    }
+    return heard.join(QLatin1Char(' '));
+}
+
+void Form::Announce(const QString& words) { announcer_->Say(words); }
+
+// A box written twice in one event is heard once, with its last text.
+void Form::TextWritten(const Control& box, const QString& text) {
+    if (!written_) return;
+    const auto same = std::ranges::find(*written_, &box, [](const auto& entry) { return entry.first; });
+    if (same != written_->end()) {
+        same->second = text;
+    } else {
+        written_->emplace_back(&box, text);
+    }
+}
 
 Control& Form::At(std::size_t row, ControlKind kind) const {
     if (row >= controls_.size() || controls_[row]->Kind() != kind) {

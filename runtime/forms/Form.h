@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Colour.h"
@@ -18,6 +20,8 @@ class QIcon;
 class QWidget;
 
 namespace qha::runtime::forms {
+
+class Announcer;
 
 struct FormProperties {
     std::string_view name;  // also the Qt object name
@@ -68,6 +72,17 @@ public:
     // or pick does nothing, then or afterwards.
     bool EventsHeld() const;
 
+    // Runs a press's handler as RaiseEvent does and gives what a listener
+    // should hear of it, who would otherwise hear nothing of boxes away from
+    // the focus: the texts the handler wrote into boxes, in reading order
+    // (top to bottom, then left to right), the empty ones left out, joined
+    // by spaces. Nothing when it opened a message box, which is heard itself.
+    QString RaiseEventHeard(const EventHandler& handler);
+    // A text box tells its form each time the program writes its text.
+    void TextWritten(const Control& box, const QString& text);
+    // Tells a screen reader `words` at once, wherever the focus is (Announcer).
+    void Announce(const QString& words);
+
 protected:
     void OnLoad(EventHandler handler) { load_ = std::move(handler); }
     // What the program does once the report of a run-time error is closed.
@@ -81,6 +96,8 @@ private:
     EventHandler load_;
     EventHandler resumeAfterError_;
     bool unloaded_ = false;
+    Announcer* announcer_ = nullptr;                                      // a child of widget_
+    std::vector<std::pair<const Control*, QString>>* written_ = nullptr;  // while RaiseEventHeard runs
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<QWidget> widget_;  // last: its widgets go before the controls that point at them
 };

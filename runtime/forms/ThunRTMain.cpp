@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "FontConfigurationWarmUp.h"
 #include "Form.h"
 #include "FormFont.h"
 #include "MissingDesktopReport.h"
@@ -17,11 +16,9 @@ namespace qha::runtime::forms {
 
 int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const StartupForm& createStartupForm) {
     const std::string programName(header.applicationName);
-    FontConfigurationWarmUp fonts;
     std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
     QApplication application(argc, argv);
     noDesktop.reset();
-    fonts.Wait();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());

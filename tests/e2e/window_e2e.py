@@ -8,9 +8,9 @@ would drive it, with xdotool's pointer and keys: INCH before any coax is
 picked, then a frequency typed, a coax picked and INCH pressed, then a typo
 reported and retyped, then METRIC and the focus tabbed once round the
 window, which must leave the result row as METRIC left it. Behind each
-message box, presses, a pick and a new frequency come through AT-SPI, as a
-screen reader or test robot sends them, and must do nothing, then or once
-the box is closed; with no box open the same route picks and calculates.
+message box the buttons offer no Press through AT-SPI, and a pick and a new
+frequency sent that way, as a screen reader or test robot sends them, must
+do nothing, then or once the box is closed; with no box open the same route picks and calculates.
 Writes screenshots into OUTDIR, closes the window as a window manager would
 and checks that the program ends with status 0. Exits 77 (skipped) only
 when xvfb-run is not installed."""
@@ -44,7 +44,9 @@ KNOWN_RESULTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 def known_start_on_rg58():
     """Whole feet and inches of kWeatherSatelliteRg58, as INCH shows them."""
     with open(KNOWN_RESULTS, encoding="utf-8") as header:
-        found = re.search(r'kWeatherSatelliteRg58\{\s*"\w+", "137\.500", 0, [^,]+, \{"([^"]*)", "([^"]*)"\}', header.read())
+        # Any spacing and line breaks between the fields, as a formatter may lay them out.
+        found = re.search(r'kWeatherSatelliteRg58\{\s*"\w+",\s*"137\.500",\s*0,\s*[^,]+,\s*\{"([^"]*)",\s*"([^"]*)"\}',
+                          header.read())
     if not found:
         raise LookupError(f"no kWeatherSatelliteRg58 for 137.500 MHz on row 0 in {KNOWN_RESULTS}")
     return list(found.groups())
@@ -132,13 +134,12 @@ def main():
                           max(b[2] for b in boxes), max(b[3] for b in boxes))
         print(f"  the result row is at {result_row_box}, INCH at {user.box(COMMAND1)}, RG 58 at {user.box(LIST1_FIRST_ROW)}")
 
-        print("INCH at once, before any coax is picked; behind the message, INCH three times, METRIC and")
-        print("a pick of RG 58 through AT-SPI")
+        print("INCH at once, before any coax is picked; behind the message, INCH and METRIC offer no")
+        print("Press and a pick of RG 58 comes through AT-SPI")
         user.click(COMMAND1)
         xwindow.wait_for_window(dpy, "Project1", timeout=10)
-        for button in ("INCH", "INCH", "INCH", "METRIC"):
-            a11y.press(button)
-            time.sleep(PRESS_SETTLES)
+        for button in ("INCH", "METRIC"):
+            check(not a11y.offers(button, "Press"), f"{button} offers no Press behind the message")
         check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the presses behind the message opened no other")
         a11y.toggle("RG 58")
         time.sleep(PRESS_SETTLES)
@@ -166,15 +167,14 @@ def main():
         xwindow.write_png(os.path.join(outdir, "e2e-inch.png"), *inch)
         check(crop(inch, result_row_box) != crop(start, result_row_box), "the result row shows a result")
 
-        print("a typo; behind its report, 137.5 set as the frequency and INCH pressed through AT-SPI;")
+        print("a typo; behind its report, 137.5 set as the frequency through AT-SPI, INCH offers no Press;")
         print("then the frequency retyped at once")
         user.type_frequency("abc")
         user.click(COMMAND1)
         xwindow.wait_for_window(dpy, "Project1", timeout=10)
         before = result_row(a11y)
         a11y.set_text("Frequency (MHz)", "137.5")
-        a11y.press("INCH")
-        time.sleep(PRESS_SETTLES)
+        check(not a11y.offers("INCH", "Press"), "INCH offers no Press behind the report")
         check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the press behind the report opened no other message")
         check(result_row(a11y) == before, "with the report on screen the result row is unchanged")
         user.acknowledge_message("the type mismatch", "e2e-type-mismatch.png")

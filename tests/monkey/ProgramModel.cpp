@@ -46,15 +46,17 @@ const LineEditModel* ProgramModel::lineEdit(Control box) const { return const_ca
 
 // Leaving a line edit drops its selection and puts the cursor back at the
 // start, which the box shows without the focus; tabbing into one selects
-// all of it; a list with nothing selected has no current row once it is
-// entered, so the first arrow key picks the first row.
+// all of it, the cursor at the start. The list has a current row only while
+// it has the focus: the picked one, or none, so that the first arrow key
+// picks the first row.
 void ProgramModel::FocusTo(Control control, FocusReason reason) {
     if (control == focus_) return;
     if (LineEditModel* left = editable(focus_)) left->MoveTo(0);
+    if (focus_ == Control::List1) currentRow_ = -1;
     focus_ = control;
     if (LineEditModel* entered = editable(control); entered && reason == FocusReason::Tab && !entered->HasSelection())
-        entered->SelectAll();
-    if (control == Control::List1 && selectedRow_ < 0) currentRow_ = -1;
+        entered->SelectAllFromTheStart();
+    if (control == Control::List1) currentRow_ = selectedRow_;
 }
 
 void ProgramModel::Tab(bool forward) {

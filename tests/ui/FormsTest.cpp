@@ -54,9 +54,9 @@ TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
     }
 }
 
-// Run by ctest a second time with QHA_TEST_LOCALE=de_DE.UTF-8: the mark comes
-// from Qt's reading of the user's locale, whether or not the C library has
-// that locale generated.
+// Run by ctest on its own, as ui_test_comma_locale, with
+// QHA_TEST_LOCALE=de_DE.UTF-8: the mark comes from Qt's reading of the
+// user's locale, whether or not the C library has that locale generated.
 class CommaLocale : public LambdoraFixture {
 protected:
     void SetUp() override {

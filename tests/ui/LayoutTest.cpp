@@ -22,6 +22,7 @@
 #include "CaretSpan.h"
 #include "calc/CoaxTable.h"
 #include "LambdoraFixture.h"
+#include "runtime/forms/Announcer.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
 
@@ -143,7 +144,8 @@ using LambdoraLayout = LambdoraFixture;
 TEST_F(LambdoraLayout, HasExactlyTheTwelveControls) {
     int named = 0;
     for (QWidget* child : form->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) continue;
+        // The announcement a screen reader hears after a press is no control.
+        if (child->isWindow() || dynamic_cast<runtime::forms::Announcer*>(child)) continue;
         ++named;
         EXPECT_TRUE(std::ranges::any_of(kTable, [&](const auto& row) { return child->objectName() == row.name; }))
             << "unexpected control " << child->objectName().toStdString();

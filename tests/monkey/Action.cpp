@@ -128,7 +128,9 @@ QString PastedText(Random& random) {
     } else if (roll < 38) {
         length = random.Between(200, 1500);
     } else {  // a long line edit is slow to lay out: the limit now and then is enough
-        length = random.Between(32700, 33000);
+        // Well past the limit, as a pair of CR LF inside a paste shrinks to
+        // one space, and a run must still fill the box now and then.
+        length = random.Between(32700, 34000);
     }
     QString text;
     switch (random.Below(6)) {

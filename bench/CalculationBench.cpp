@@ -9,8 +9,8 @@ namespace {
 
 using qha::calc::Module1;
 
-void benchCalculation(benchmark::State& state, qha::calc::ResultRow (*calculate)(Module1&, std::string_view,
-                                                                               qha::runtime::DecimalMark)) {
+void benchCalculation(benchmark::State& state,
+                      qha::calc::ResultRow (*calculate)(Module1&, std::string_view, qha::runtime::DecimalMark)) {
     Module1 calculator;
     qha::calc::SelectCoax(calculator, 0);
     for (auto _ : state) {

@@ -47,7 +47,9 @@ public:
         painted_.fill(false);
         last_ = {};
     }
-    bool AllPainted() const { return std::ranges::all_of(painted_, [](bool done) { return done; }); }
+    bool AllPainted() const {
+        return std::ranges::all_of(painted_, [](bool done) { return done; });
+    }
     Clock::time_point LastPaintEnded() const { return last_; }
 
 protected:

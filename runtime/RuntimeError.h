@@ -11,8 +11,7 @@ namespace qha::runtime {
 // by whoever runs the event handler.
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
+    RuntimeError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
 
     int Number() const noexcept { return number_; }
     std::string Description() const { return what(); }

@@ -39,9 +39,7 @@ DecimalNumber SplitNumber(std::string_view text, DecimalMark mark) {
         while (i < text.size() && IsDigit(text[i])) ++i;
         return text.substr(start, i - start);
     };
-    auto isDecimalMark = [&](char c) {
-        return c == '.' || (c == ',' && mark == DecimalMark::PointOrComma);
-    };
+    auto isDecimalMark = [&](char c) { return c == '.' || (c == ',' && mark == DecimalMark::PointOrComma); };
 
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
     number.integerDigits = takeDigits();
@@ -69,7 +67,10 @@ bool AtLeastOne(const DecimalNumber& number) {
     std::int64_t exponent = 0;
     for (char c : number.exponentDigits) {
         exponent = exponent * 10 + (c - '0');
-        if (exponent > kLimit) { exponent = kLimit; break; }
+        if (exponent > kLimit) {
+            exponent = kLimit;
+            break;
+        }
     }
     if (number.exponentNegative) exponent = -exponent;
 

@@ -13,9 +13,7 @@
 
 namespace qha::ui {
 
-LAMBDORA::LAMBDORA(calc::Module1& module1)
-    : Form(Project1(), LambdoraForm(), LambdoraControls()),
-      module1_(module1) {
+LAMBDORA::LAMBDORA(calc::Module1& module1) : Form(Project1(), LambdoraForm(), LambdoraControls()), module1_(module1) {
     // The form's images, from the resources built into the program.
     SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
     Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));

@@ -12,9 +12,7 @@ constexpr quint32 kEntryBytes = 16;
 constexpr quint32 kInfoHeaderBytes = 40;  // BITMAPINFOHEADER
 
 // AND mask rows are 1 bit a pixel, padded to whole 32-bit words.
-int MaskRowBytes(int width) {
-    return (width + 31) / 32 * 4;
-}
+int MaskRowBytes(int width) { return (width + 31) / 32 * 4; }
 
 quint32 DibBytes(int size) {
     return kInfoHeaderBytes + quint32(size) * quint32(size) * 4 + quint32(MaskRowBytes(size)) * quint32(size);
@@ -25,8 +23,8 @@ quint32 DibBytes(int size) {
 void WriteDib(QDataStream& out, const QImage& image) {
     const int size = image.width();
     out << kInfoHeaderBytes << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32)
-        << quint32(0) /* BI_RGB */ << DibBytes(size) - kInfoHeaderBytes << qint32(0) << qint32(0)
-        << quint32(0) << quint32(0);
+        << quint32(0) /* BI_RGB */ << DibBytes(size) - kInfoHeaderBytes << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
     for (int y = size - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < size; ++x)
@@ -36,8 +34,7 @@ void WriteDib(QDataStream& out, const QImage& image) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QByteArray mask(MaskRowBytes(size), '\0');
         for (int x = 0; x < size; ++x)
-            if (qAlpha(row[x]) == 0)
-                mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
+            if (qAlpha(row[x]) == 0) mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
         out.writeRawData(mask.constData(), int(mask.size()));
     }
 }
@@ -46,8 +43,7 @@ void WriteDib(QDataStream& out, const QImage& image) {
 
 QByteArray IcoFile(const QList<QImage>& images) {
     for (const QImage& image : images)
-        if (image.isNull() || image.width() != image.height() || image.width() > 256)
-            return {};
+        if (image.isNull() || image.width() != image.height() || image.width() > 256) return {};
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -61,8 +57,7 @@ QByteArray IcoFile(const QList<QImage>& images) {
             << DibBytes(size) << offset;
         offset += DibBytes(size);
     }
-    for (const QImage& image : images)
-        WriteDib(out, image.convertToFormat(QImage::Format_ARGB32));
+    for (const QImage& image : images) WriteDib(out, image.convertToFormat(QImage::Format_ARGB32));
     return bytes;
 }
 

@@ -11,9 +11,7 @@ namespace qha::runtime::forms {
 struct Colour {
     constexpr Colour(std::uint32_t bgr) : value(bgr) {}  // implicit, so the control table reads as values
 
-    QColor ToQColor() const {
-        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-    }
+    QColor ToQColor() const { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
 
     std::uint32_t value;
 };

@@ -32,7 +32,7 @@ struct ControlProperties {
     std::optional<Colour> backColour, foreColour;
     FormFont font;
     Border border;
-    std::string_view accessibleName;  // empty: the kind's own (a button is named by its caption)
+    std::string_view accessibleName;      // empty: the kind's own (a button is named by its caption)
     MultiLine multiLine = MultiLine::No;  // text boxes only; a multi-line box wraps and has no scroll bars
 };
 

@@ -59,7 +59,8 @@ Form::Form(const ProjectHeader& project, const FormProperties& properties, std::
     std::vector<Control*> tabOrder;
     for (const auto& control : controls_) tabOrder.push_back(control.get());
     std::ranges::sort(tabOrder, {}, &Control::TabIndex);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(&tabOrder[i - 1]->Widget(), &tabOrder[i]->Widget());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(&tabOrder[i - 1]->Widget(), &tabOrder[i]->Widget());
 }
 
 Form::~Form() {

@@ -112,9 +112,7 @@ void ListBox::TakeBack(const QItemSelection& selected, const QItemSelection& des
 
 void ListBox::Clear() { list_->clear(); }
 
-void ListBox::AddItem(std::string_view text) {
-    list_->addItem(ToQString(text));
-}
+void ListBox::AddItem(std::string_view text) { list_->addItem(ToQString(text)); }
 
 std::int16_t ListBox::ListIndex() const {
     const QModelIndexList selected = list_->selectionModel()->selectedIndexes();

@@ -12,8 +12,7 @@ QIcon LoadIcon(const QString& folder) {
     QIcon icon;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
         const QImage image = ReadImage(file.filePath());
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

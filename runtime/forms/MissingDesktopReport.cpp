@@ -76,8 +76,8 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
     ReportState& state = State();
     const std::lock_guard lock(state.mutex);
     if (IsNoPlatformFatal(type, text)) {
-        const auto why = NoDesktopReason(AttemptsNamedIn(state.held), Variable("QT_QPA_PLATFORM"),
-                                         Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
+        const auto why = NoDesktopReason(AttemptsNamedIn(state.held), Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"),
+                                         Variable("WAYLAND_DISPLAY"));
         if (why) {
             std::fprintf(stderr, "%s: needs a graphical desktop to open its window, but %s.\n",
                          state.programName.c_str(), why->c_str());

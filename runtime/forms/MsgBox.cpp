@@ -39,8 +39,8 @@ void LeaveRoomForTheTitle(QMessageBox& box) {
 }
 
 void ShowModalDialog(const MsgBoxCall& call) {
-    const QMessageBox::Icon icon =
-        call.style == MsgBoxStyle::Critical ? QMessageBox::Critical : QMessageBox::Information;
+    const QMessageBox::Icon icon = call.style == MsgBoxStyle::Critical ? QMessageBox::Critical
+                                                                       : QMessageBox::Information;
     QMessageBox box(icon, QString::fromStdString(call.title), QString::fromStdString(call.prompt), QMessageBox::Ok,
                     call.owner);
     LeaveRoomForTheTitle(box);

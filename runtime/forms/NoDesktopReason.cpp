@@ -50,10 +50,8 @@ std::optional<std::string> NoDesktopReason(const std::vector<PlatformAttempt>& a
     if (waylandCounts) {
         if (waylandPluginMissing)
             reasons.push_back("Qt's Wayland platform plugin is not installed (package qt6-wayland)");
-        else if (waylandDisplay.empty())
-            reasons.push_back("WAYLAND_DISPLAY is not set");
-        else
-            reasons.push_back("no Wayland display answers at WAYLAND_DISPLAY=" + std::string(waylandDisplay));
+        else if (waylandDisplay.empty()) reasons.push_back("WAYLAND_DISPLAY is not set");
+        else reasons.push_back("no Wayland display answers at WAYLAND_DISPLAY=" + std::string(waylandDisplay));
     }
     std::string why = reasons.front();
     for (std::size_t i = 1; i < reasons.size(); ++i) why += ", and " + reasons[i];

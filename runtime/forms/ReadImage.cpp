@@ -8,8 +8,7 @@ namespace qha::runtime::forms {
 
 QImage ReadImage(const QString& path) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty())
-        return {};
+    if (format.isEmpty()) return {};
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();

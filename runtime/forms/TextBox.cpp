@@ -45,7 +45,8 @@ TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& propertie
 }
 
 std::string TextBox::Text() const {
-    if (plainTextEdit_) return plainTextEdit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    if (plainTextEdit_)
+        return plainTextEdit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
     return lineEdit_->text().toStdString();
 }
 

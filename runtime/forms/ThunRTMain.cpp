@@ -21,7 +21,8 @@ int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const Startu
     noDesktop.reset();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
-    if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());
+    if (const auto missing = MissingFormFaces())
+        std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());
 
     const std::unique_ptr<Form> form = createStartupForm();
     form->Load();

@@ -104,7 +104,8 @@ void AppendAnswerLines(std::uint32_t frequencyBits, std::string& out) {
 
     // The same 9 significant digits the comparison with the model reads back.
     char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, freq, std::chars_format::scientific, 8);
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, freq, std::chars_format::scientific,
+                                                       8);
     char head[16];
     std::snprintf(head, sizeof head, "%08x TEXT ", static_cast<unsigned>(frequencyBits));
     out += head;

@@ -23,11 +23,11 @@ struct CoreRun {
     // The four calculated variables: empty when the calculation never
     // stored into it, else what it stored (a NaN too).
     std::optional<float> freq, length, feet, inches;
-    float vf = 0.0f;         // the coax choice after the run: must be as it started
+    float vf = 0.0f;  // the coax choice after the run: must be as it started
     float coaxIndex = 0.0f;
-    int error = 0;           // the run-time error's number; 0 none, -1 anything else thrown
-    std::string thrown;      // what() of anything else thrown
-    calc::ResultRow row;     // the texts, when no error
+    int error = 0;               // the run-time error's number; 0 none, -1 anything else thrown
+    std::string thrown;          // what() of anything else thrown
+    calc::ResultRow row;         // the texts, when no error
     calc::MetricLength split{};  // metric only, when no error: SplitMetres(Length)
 };
 

@@ -43,20 +43,20 @@ TEST_P(CoreRunTells, WhatWasStored) {
     EXPECT_EQ(run.coaxIndex, kStartCoaxIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculations, CoreRunTells, testing::Values(
-    Case{"Inch", 0x4309'8000u, 0.66f, false, 0, true, false},
-    Case{"Metric", 0x4309'8000u, 0.66f, true, 0, false, false},
-    // The frequencies the runs start the variables at, stored as they are;
-    // the tiny negative Length makes Feet -1 and Inches 12.
-    Case{"FreqIsTheFirstStartValue", 0xfe5a'5a5au, 0.8f, false, 0, true, false},
-    Case{"FreqIsTheSecondStartValue", 0x015a'5a5au, 0.8f, false, 6, false, false},
-    // 492 / 0 raises 11 after Length has taken the infinity.
-    Case{"DivisionByZero", 0x0000'0000u, 0.8f, false, 11, false, false},
-    // No coax: 492 / 0 * 0 is a NaN, stored before the check raises the
-    // division by zero, the first exception.
-    Case{"NaNLength", 0x0000'0000u, 0.0f, true, 11, false, true},
-    Case{"NaNLengthInch", 0x8000'0000u, 0.0f, false, 11, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calculations, CoreRunTells,
+                         testing::Values(Case{"Inch", 0x4309'8000u, 0.66f, false, 0, true, false},
+                                         Case{"Metric", 0x4309'8000u, 0.66f, true, 0, false, false},
+                                         // The frequencies the runs start the variables at, stored as they are;
+                                         // the tiny negative Length makes Feet -1 and Inches 12.
+                                         Case{"FreqIsTheFirstStartValue", 0xfe5a'5a5au, 0.8f, false, 0, true, false},
+                                         Case{"FreqIsTheSecondStartValue", 0x015a'5a5au, 0.8f, false, 6, false, false},
+                                         // 492 / 0 raises 11 after Length has taken the infinity.
+                                         Case{"DivisionByZero", 0x0000'0000u, 0.8f, false, 11, false, false},
+                                         // No coax: 492 / 0 * 0 is a NaN, stored before the check raises the
+                                         // division by zero, the first exception.
+                                         Case{"NaNLength", 0x0000'0000u, 0.0f, true, 11, false, true},
+                                         Case{"NaNLengthInch", 0x8000'0000u, 0.0f, false, 11, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qha::answers

@@ -32,6 +32,7 @@ TEST_P(RaisedException, IsTheOneTheOperationRaises) {
     EXPECT_EQ(status.Pending(), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Division, RaisedException, testing::Values(
     Operation{"NonZeroByZero", [](FpStatus& s) { s.Divide(492, 0.0); }, FpException::DivisionByZero},
     Operation{"NonZeroByNegativeZero", [](FpStatus& s) { s.Divide(492, -0.0); }, FpException::DivisionByZero},
@@ -43,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Division, RaisedException, testing::Values(
     Operation{"UnderflowIsNoError", [](FpStatus& s) { s.Divide(1e-300, 1e300); }, FpException::None},
     Operation{"OrdinaryQuotient", [](FpStatus& s) { s.Divide(492, 137.5); }, FpException::None}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(MultiplyAndSubtract, RaisedException, testing::Values(
     Operation{"InfinityTimesZeroIsInvalid", [](FpStatus& s) { s.Multiply(kInf, 0.0); }, FpException::InvalidOperation},
     Operation{"InfinityTimesFactorIsExact", [](FpStatus& s) { s.Multiply(kInf, 0.66); }, FpException::None},
@@ -52,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(MultiplyAndSubtract, RaisedException, testing::Values(
     Operation{"InfinityLessInfinityIsInvalid", [](FpStatus& s) { s.Subtract(kInf, kInf); }, FpException::InvalidOperation},
     Operation{"FiniteDifferenceOverflows", [](FpStatus& s) { s.Subtract(kMax, -kMax); }, FpException::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(SingleStore, RaisedException, testing::Values(
     Operation{"LargestSingleFits", [](FpStatus& s) { s.StoreSingle(std::numeric_limits<float>::max()); }, FpException::None},
     Operation{"JustBelowHalfUlpRoundsDown", [](FpStatus& s) { s.StoreSingle(0x1.fffffefffffffp127); }, FpException::None},
@@ -62,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(SingleStore, RaisedException, testing::Values(
     Operation{"NaNStoresWithoutNewException", [](FpStatus& s) { s.StoreSingle(kNaN); }, FpException::None},
     Operation{"TinyUnderflowsToZeroWithoutError", [](FpStatus& s) { s.StoreSingle(1e-50); }, FpException::None}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SingleStore, RoundsOnceToNearestEven) {
     FpStatus status;
-    EXPECT_EQ(status.StoreSingle(1.0 + 0x1p-24), 1.0f);                    // tie, down to even
-    EXPECT_EQ(status.StoreSingle(1.0 + 3 * 0x1p-24), 1.0f + 0x1p-22f);     // tie, up to even
+    EXPECT_EQ(status.StoreSingle(1.0 + 0x1p-24), 1.0f);                 // tie, down to even
+    EXPECT_EQ(status.StoreSingle(1.0 + 3 * 0x1p-24), 1.0f + 0x1p-22f);  // tie, up to even
     EXPECT_EQ(status.StoreSingle(0x1.ffffffp127 * -1), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(status.StoreSingle(0x1.fffffefffffffp127), std::numeric_limits<float>::max());
 }
@@ -88,8 +94,7 @@ TEST(Check, ReportsTheFirstExceptionSinceTheLastCheck) {
 }
 
 TEST(Check, NamesInvalidOperationAndOverflowAsOverflow) {
-    for (auto operation : {+[](FpStatus& s) { s.Multiply(kInf, 0.0); },
-                           +[](FpStatus& s) { s.StoreSingle(1e39); }}) {
+    for (auto operation : {+[](FpStatus& s) { s.Multiply(kInf, 0.0); }, +[](FpStatus& s) { s.StoreSingle(1e39); }}) {
         FpStatus status;
         operation(status);
         try {

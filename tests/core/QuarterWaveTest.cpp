@@ -109,12 +109,14 @@ TEST_P(SplitMetresOf, AreWholeMetresAndTheRestInCentimetres) {
     EXPECT_NEAR(split.wholeMetres + split.remainderCm / 100, split.metres, 1e-12 * std::fabs(split.metres));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lengths, SplitMetresOf, testing::Values(
     Split{"OneFoot", 1.0f, "0.3048", "0", "30.48"},
     Split{"ExactLengthKeepsTheDoublesLastDigit", 184.5f, "56.2356", "56", "23.5600000000005"},
     Split{"BelowZeroRoundsDown", -1.0f, "-0.3048", "-1", "69.52"},
     Split{"NoLength", 0.0f, "0", "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // What the calculator holds after a calculation fails, against what it held.
 struct Failure {
@@ -159,6 +161,7 @@ TEST_P(FailedCalculation, RaisesItsErrorKeepingWhatWasStored) {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Errors, FailedCalculation, testing::Values(
     Failure{"Letters", "abc", 0, kTypeMismatch, std::nullopt, std::nullopt},
     Failure{"Empty", "", 0, kTypeMismatch, std::nullopt, std::nullopt},
@@ -170,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, FailedCalculation, testing::Values(
     Failure{"LengthOverflowsTheSingleStore", "5e-37", 3, kOverflow, 5e-37f, kInf},
     Failure{"SubnormalFrequency", "1e-45", 0, kOverflow, 1e-45f, kInf}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(FailedCalculation, TinyFrequencyWithNoCoaxIsNoError) {
     Module1 state;

@@ -46,6 +46,7 @@ TEST_P(AcceptedText, ConvertsToTheNearestSingle) {
         << "text \"" << row.text << "\" gave " << got;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedText, testing::Values(
     Accepted{"PlainDecimal", "137.500", 137.5f},
     Accepted{"Integer", "145", 145.0f},
@@ -62,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Grammar, AcceptedText, testing::Values(
     Accepted{"ZeroWithHugeExponent", "0e999999999999999999999999", 0.0f},
     Accepted{"ZeroFractionHugeExponent", "0.000e+99999", 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rounding, AcceptedText, testing::Values(
     // 145.1 lies between singles; the nearer one is 145.100006103515625.
     Accepted{"TypedDecimalBecomesSingle", "145.1", 145.100006103515625f},
@@ -85,13 +88,16 @@ INSTANTIATE_TEST_SUITE_P(Rounding, AcceptedText, testing::Values(
     Accepted{"TinyNegativeIsNegativeZero", "-1e-50", -0.0f},
     Accepted{"HugeNegativeExponentIsZero", "1e-99999999999999999999", 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(CommaLocale, AcceptedText, testing::Values(
     Accepted{"Comma", "145,5", 145.5f, kPointOrComma},
     Accepted{"PointStill", "145.5", 145.5f, kPointOrComma},
     Accepted{"LeadingComma", ",5", 0.5f, kPointOrComma},
     Accepted{"CommaThenExponent", "1,5e2", 150.0f, kPointOrComma}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct Refused {
     const char* name;
@@ -108,6 +114,7 @@ TEST_P(RefusedText, RaisesItsError) {
     EXPECT_EQ(errorOf(row.text, row.mark), row.error) << "text \"" << row.text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(TypeMismatch, RefusedText, testing::Values(
     Refused{"Empty", "", kTypeMismatch},
     Refused{"OnlySpaces", "  \t ", kTypeMismatch},
@@ -134,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(TypeMismatch, RefusedText, testing::Values(
     Refused{"Newline", "145\n", kTypeMismatch},
     Refused{"EmbeddedNul", std::string("14\0" "5", 4), kTypeMismatch}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Overflow, RefusedText, testing::Values(
     Refused{"JustAboveLargestRoundsToInfinity", "3.4028236e38", kOverflow},
     Refused{"HalfwayToNextPowerTiesUp", "340282356779733661637539395458142568448", kOverflow},
@@ -143,13 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Overflow, RefusedText, testing::Values(
     Refused{"HugeExponent", "1e99999999999999999999", kOverflow},
     Refused{"SixtyNines", std::string(60, '9'), kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Still only one decimal mark in a text.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(CommaLocale, RefusedText, testing::Values(
     Refused{"CommaAndPoint", "1,5.3", kTypeMismatch, kPointOrComma},
     Refused{"PointGroupingCommaDecimals", "1.000,5", kTypeMismatch, kPointOrComma},
     Refused{"LoneComma", ",", kTypeMismatch, kPointOrComma}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(VeryLongText, ConvertsALineEditFullOfDigits) {
     // A frequency box holds up to 32767 characters; every one of them counts.

@@ -67,8 +67,8 @@ public:
         : out_(out), freq_(freq), velocityFactor_(velocityFactor), calculation_(calculation) {}
 
     void add(std::string what) {
-        out_.push_back({"Freq " + describe(freq_) + ", VF " + describe(velocityFactor_) + ", " + calculation_,
-                        std::move(what)});
+        out_.push_back(
+            {"Freq " + describe(freq_) + ", VF " + describe(velocityFactor_) + ", " + calculation_, std::move(what)});
     }
 
     void error(const CoreRun& core, int model) {
@@ -78,8 +78,7 @@ public:
 
     // A variable the model says was stored before the calculation ended.
     void stored(const char* name, const std::optional<float>& core, float model) {
-        if (!core)
-            add(std::string(name) + ": not stored by the core, the model stores " + describe(model));
+        if (!core) add(std::string(name) + ": not stored by the core, the model stores " + describe(model));
         else if (!sameValue(*core, model))
             add(std::string(name) + ": core " + describe(*core) + ", model " + describe(model));
     }
@@ -213,7 +212,8 @@ void CompareConversion(std::string_view text, runtime::DecimalMark mark, Differe
     const std::string input = "text " + describeText(text) +
                               (mark == runtime::DecimalMark::Point ? " (point only)" : " (point or comma)");
     if (error != want.error)
-        out.push_back({input, "error: core " + describeError(error, thrown) + ", model " + describeError(want.error, {})});
+        out.push_back(
+            {input, "error: core " + describeError(error, thrown) + ", model " + describeError(want.error, {})});
     else if (want.ok && std::bit_cast<std::uint32_t>(got) != std::bit_cast<std::uint32_t>(want.value))
         out.push_back({input, "single: core " + describe(got) + ", model " + describe(want.value)});
 }

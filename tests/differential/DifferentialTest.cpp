@@ -98,9 +98,8 @@ TEST(CoreVersusModel, AgreesWhereLengthOverflows) {
     std::vector<std::uint32_t> patterns;
     for (const float vf : VelocityFactors()) {
         if (vf == 0.0f) continue;  // 0 times any finite quotient fits
-        const std::uint32_t fits = firstWhere(1, bitsOf(1.0f), [vf](float freq) {
-            return model::InchFromFrequency(freq, vf).error == model::kNoError;
-        });
+        const std::uint32_t fits = firstWhere(
+            1, bitsOf(1.0f), [vf](float freq) { return model::InchFromFrequency(freq, vf).error == model::kNoError; });
         ASSERT_EQ(model::InchFromFrequency(singleOf(fits - 1), vf).error, model::kOverflow) << vf;
         ASSERT_EQ(model::InchFromFrequency(singleOf(fits - 1), vf).failedCheck, model::Check::length) << vf;
         addAround(patterns, fits, 3);
@@ -133,11 +132,10 @@ TEST(CoreVersusModel, AgreesWhereATinyNegativeLengthRoundsUpToAWholeFootOrMetre)
     std::vector<std::uint32_t> patterns;
     for (const float vf : VelocityFactors()) {
         if (vf == 0.0f) continue;  // Length is -0: 0 inches
-        for (const std::function<bool(float)>& roundsUp : {std::function<bool(float)>(twelveInches(vf)),
-                                                           std::function<bool(float)>(hundredCentimetres(vf))}) {
+        for (const std::function<bool(float)>& roundsUp :
+             {std::function<bool(float)>(twelveInches(vf)), std::function<bool(float)>(hundredCentimetres(vf))}) {
             // Negative patterns grow with the frequency's size, and Length shrinks.
-            const std::uint32_t first =
-                firstWhere(bitsOf(-1.0f), bitsOf(-std::numeric_limits<float>::max()), roundsUp);
+            const std::uint32_t first = firstWhere(bitsOf(-1.0f), bitsOf(-std::numeric_limits<float>::max()), roundsUp);
             ASSERT_TRUE(roundsUp(singleOf(first))) << vf;
             ASSERT_FALSE(roundsUp(singleOf(first - 1))) << vf;
             addAround(patterns, first, 3);
@@ -158,8 +156,10 @@ public:
 
     std::string next() {
         switch (upTo(9)) {
-            case 0: case 1: return junk();
-            case 2: case 3: return nearHalfway();
+            case 0:
+            case 1: return junk();
+            case 2:
+            case 3: return nearHalfway();
             default: return shapedNumber();
         }
     }
@@ -237,7 +237,8 @@ std::string exactDecimal(double x) {
 
 TEST(CoreVersusModel, AgreesOnTheConversionsEdges) {
     const double halfUlpAboveMax = std::ldexp((1 << 25) - 1, 103);  // FLT_MAX and half its ulp: ties to infinity
-    const double halfSmallest = std::ldexp(1.0, -150);             // ties to zero
+    const double halfSmallest = std::ldexp(1.0, -150);              // ties to zero
+    // clang-format off
     const std::vector<std::string> texts{
         "3.4028235e38", "3.4028236e38", "1e39", "-1e39", exactDecimal(halfUlpAboveMax),
         exactDecimal(std::nextafter(halfUlpAboveMax, 0.0)), "-" + exactDecimal(std::nextafter(halfUlpAboveMax, 0.0)),
@@ -246,6 +247,7 @@ TEST(CoreVersusModel, AgreesOnTheConversionsEdges) {
         "137.500", "137,5", "145,", ",5", ".5", "5.", " \t-0\t ", "+0", "00000000000000000000137.5",
         "", " ", ".", ",", "1.2.3", "1,2", "1.2,3", "1e", "e5", "1e+", "+-1", "1 2", "0x10", "inf", "nan", "1_000",
         "1e5.5", "\xd9\xa1", "1\xc2\xa0", "--1", "1-"};
+    // clang-format on
     Differences differences;
     for (const std::string& text : texts)
         for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
@@ -295,6 +297,7 @@ TEST_P(ComparisonSees, TheOneSpoiltThing) {
 
 void nextUp(std::optional<float>& x) { x = std::nextafter(x.value(), std::numeric_limits<float>::infinity()); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
     Spoilt{"LengthOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.length); }, "Length: core"},
     Spoilt{"InchesOneUlpOff", 137.5f, 0.66f, false, [](CoreRun& r) { nextUp(r.inches); }, "Inches: core"},
@@ -320,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ComparisonSees, testing::Values(
     Spoilt{"MetricUnitText", 137.5f, 0.66f, true, [](CoreRun& r) { r.row.wholeUnit = "metres"; }, "whole unit text"},
     Spoilt{"CoaxChanged", 137.5f, 0.66f, false, [](CoreRun& r) { r.vf = 0.79f; }, "VF changed"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A NaN is a NaN: IEEE leaves its sign and payload to the machine, and a
 // calculation that makes one raises an error before any text. Where the
@@ -348,6 +352,7 @@ TEST_P(ANaNLength, MatchesAnyNaN) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Patterns, ANaNLength, testing::Values(
     StoredLength{"PositiveQuiet", 0x7fc0'0000u, false},
     StoredLength{"NegativeQuiet", 0xffc0'0000u, false},
@@ -356,10 +361,12 @@ INSTANTIATE_TEST_SUITE_P(Patterns, ANaNLength, testing::Values(
     StoredLength{"Infinity", 0x7f80'0000u, true},
     StoredLength{"Largest", 0x7f7f'ffffu, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // How a failing check shows a text: every byte, NUL and the high ones too.
 TEST(HexBytes, ShowsEachByteAsTwoHexDigits) {
     using namespace std::string_view_literals;
+    // clang-format off
     const std::pair<std::string_view, std::string> cases[] = {
         {""sv, ""},
         {"1,5"sv, "31 2c 35"},
@@ -367,6 +374,7 @@ TEST(HexBytes, ShowsEachByteAsTwoHexDigits) {
         {"\xc2\xa0"sv, "c2 a0"},  // a no-break space in UTF-8
         {"\xff\x80\x7f"sv, "ff 80 7f"},
     };
+    // clang-format on
     for (const auto& [text, shown] : cases) EXPECT_EQ(HexBytes(text), shown) << shown;
 }
 

@@ -17,9 +17,7 @@ inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 // The device pixel ratios the picture is drawn for.
 inline constexpr int kPictureScales[] = {1, 2, 3};
 
-inline QString IconFile(int size) {
-    return kIconDir + QStringLiteral("/qha-balun-%1.png").arg(size);
-}
+inline QString IconFile(int size) { return kIconDir + QStringLiteral("/qha-balun-%1.png").arg(size); }
 
 inline QString PictureFile(int scale) {
     return kPictureDir + (scale == 1 ? QStringLiteral("/matching-section.png")
@@ -29,8 +27,7 @@ inline QString PictureFile(int scale) {
 // A committed image as ARGB32 (null if it does not load), at `ratio`.
 inline QImage LoadCommitted(const QString& path, qreal ratio = 1) {
     QImage image(path);
-    if (image.isNull())
-        return image;
+    if (image.isNull()) return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
     return image;

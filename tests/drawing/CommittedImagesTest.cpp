@@ -104,7 +104,8 @@ TEST_F(CommittedIcoTest, Holds16And32PixelImagesAsDrawnWithTheirMasks) {
         EXPECT_EQ(image.colours, drawn);
         for (int y = 0; y < image.size; ++y)
             for (int x = 0; x < image.size; ++x)
-                ASSERT_EQ(image.clear.pixelIndex(x, y) == 1, qAlpha(drawn.pixel(x, y)) == 0) << "mask at " << x << "," << y;
+                ASSERT_EQ(image.clear.pixelIndex(x, y) == 1, qAlpha(drawn.pixel(x, y)) == 0)
+                    << "mask at " << x << "," << y;
     }
 }
 

@@ -20,15 +20,13 @@ QImage Painted(const QList<QRgb>& colours) {
     const int width = 16;
     const int height = int((colours.size() + width - 1) / width) + 1;
     QImage image(width, height, QImage::Format_ARGB32);
-    for (int i = 0; i < width * height; ++i)
-        image.setPixel(i % width, i / width, colours[i % colours.size()]);
+    for (int i = 0; i < width * height; ++i) image.setPixel(i % width, i / width, colours[i % colours.size()]);
     return image;
 }
 
 QList<QRgb> Ramp(int count) {
     QList<QRgb> colours;
-    for (int i = 0; i < count; ++i)
-        colours << qRgba(i % 256, (i * 7) % 256, i / 256, 255);
+    for (int i = 0; i < count; ++i) colours << qRgba(i % 256, (i * 7) % 256, i / 256, 255);
     return colours;
 }
 

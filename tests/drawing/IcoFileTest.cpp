@@ -24,8 +24,7 @@ QImage clearWhereAlphaIsZero(const QImage& image) {
     QImage clear(image.size(), QImage::Format_Mono);
     clear.fill(0);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            clear.setPixel(x, y, qAlpha(image.pixel(x, y)) == 0 ? 1 : 0);
+        for (int x = 0; x < image.width(); ++x) clear.setPixel(x, y, qAlpha(image.pixel(x, y)) == 0 ? 1 : 0);
     return clear;
 }
 
@@ -49,7 +48,8 @@ TEST(IcoFile, TakesOtherPixelFormatsAsTheirStraightAlphaColours) {
     const IcoContents ico = ReadIco(qha::icofile::IcoFile({card.convertToFormat(QImage::Format_ARGB32_Premultiplied)}));
     ASSERT_TRUE(ico.error.isEmpty()) << qPrintable(ico.error);
     // Premultiplying loses a little of the colour of the half see-through pixels.
-    const QImage back = card.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32);
+    const QImage back =
+        card.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(ico.images.at(0).colours, back);
 }
 
@@ -62,8 +62,7 @@ TEST(IcoFile, RefusesWhatAnIconCannotHold) {
         {"not square", QImage(16, 32, QImage::Format_ARGB32)},
         {"over 256 px", QImage(257, 257, QImage::Format_ARGB32)},
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(qha::icofile::IcoFile({testCard(16), c.image}).isEmpty()) << c.what;
+    for (const auto& c : cases) EXPECT_TRUE(qha::icofile::IcoFile({testCard(16), c.image}).isEmpty()) << c.what;
 }
 
 }  // namespace

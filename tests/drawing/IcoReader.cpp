@@ -18,21 +18,16 @@ private:
     const QByteArray& bytes_;
 };
 
-IcoContents failed(const QString& why) {
-    return {why, {}};
-}
+IcoContents failed(const QString& why) { return {why, {}}; }
 
 }  // namespace
 
 IcoContents ReadIco(const QByteArray& file) {
     const Bytes bytes(file);
-    if (!bytes.has(0, 6))
-        return failed("shorter than ICONDIR");
-    if (bytes.u16(0) != 0 || bytes.u16(2) != 1)
-        return failed("ICONDIR is not an icon's");
+    if (!bytes.has(0, 6)) return failed("shorter than ICONDIR");
+    if (bytes.u16(0) != 0 || bytes.u16(2) != 1) return failed("ICONDIR is not an icon's");
     const int count = bytes.u16(4);
-    if (!bytes.has(6, 16 * qint64(count)))
-        return failed("entries run past the end");
+    if (!bytes.has(6, 16 * qint64(count))) return failed("entries run past the end");
 
     IcoContents contents;
     for (int i = 0; i < count; ++i) {
@@ -42,18 +37,16 @@ IcoContents ReadIco(const QByteArray& file) {
         const int height = bytes.u8(entry + 1) == 0 ? 256 : bytes.u8(entry + 1);
         const quint32 length = bytes.u32(entry + 8);
         const quint32 offset = bytes.u32(entry + 12);
-        if (height != size)
-            return failed(where + "not square");
-        if (bytes.u16(entry + 4) != 1 || bytes.u16(entry + 6) != 32)
-            return failed(where + "planes or bit count");
+        if (height != size) return failed(where + "not square");
+        if (bytes.u16(entry + 4) != 1 || bytes.u16(entry + 6) != 32) return failed(where + "planes or bit count");
         if (offset < 6 + 16 * quint32(count) || !bytes.has(offset, length))
             return failed(where + "image outside the file");
         const qint64 maskRow = (size + 31) / 32 * 4;
         if (length != 40 + qint64(size) * size * 4 + maskRow * size)
             return failed(where + "size in the directory does not fit the image");
         if (bytes.u32(offset) != 40 || bytes.u32(offset + 4) != quint32(size) ||
-            bytes.u32(offset + 8) != quint32(2 * size) || bytes.u16(offset + 12) != 1 ||
-            bytes.u16(offset + 14) != 32 || bytes.u32(offset + 16) != 0)
+            bytes.u32(offset + 8) != quint32(2 * size) || bytes.u16(offset + 12) != 1 || bytes.u16(offset + 14) != 32 ||
+            bytes.u32(offset + 16) != 0)
             return failed(where + "BITMAPINFOHEADER");
 
         IcoImage image{size, QImage(size, size, QImage::Format_ARGB32), QImage(size, size, QImage::Format_Mono)};

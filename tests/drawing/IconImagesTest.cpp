@@ -15,8 +15,7 @@ namespace {
 template <typename Kind>
 double shareOfRow(const QImage& image, int row, int left, int right, Kind kind) {
     int hits = 0;
-    for (int x = left; x <= right; ++x)
-        hits += kind(image.pixel(x, row)) ? 1 : 0;
+    for (int x = left; x <= right; ++x) hits += kind(image.pixel(x, row)) ? 1 : 0;
     return double(hits) / (right - left + 1);
 }
 
@@ -42,13 +41,11 @@ TEST_P(WindowIconImageTest, IsExactlyItsSizeWithClearCorners) {
 // body taking most of the lower half.
 TEST_P(WindowIconImageTest, HasABlueTitleBarAboveALightBody) {
     int top = 0;
-    while (top < size && qAlpha(image.pixel(size / 2, top)) == 0)
-        ++top;
+    while (top < size && qAlpha(image.pixel(size / 2, top)) == 0) ++top;
     ASSERT_LT(top, size / 4) << "the window starts too low";
 
     int blueRows = 0;
-    for (int y = top; y < top + size / 3; ++y)
-        blueRows += shareOfRow(image, y, 0, size - 1, IsBlue) >= 0.5 ? 1 : 0;
+    for (int y = top; y < top + size / 3; ++y) blueRows += shareOfRow(image, y, 0, size - 1, IsBlue) >= 0.5 ? 1 : 0;
     EXPECT_GE(blueRows, std::max(3, size / 8)) << "title bar rows";
 
     int lightRows = 0;
@@ -67,8 +64,7 @@ TEST_P(WindowIconImageTest, IsCrispWithoutBlendedPixels) {
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = image.pixel(x, y);
             ASSERT_TRUE(qAlpha(pixel) == 0 || qAlpha(pixel) == 255) << "at " << x << "," << y;
-            if (qAlpha(pixel) == 255)
-                colours.insert(pixel);
+            if (qAlpha(pixel) == 255) colours.insert(pixel);
         }
     EXPECT_LE(colours.size(), 8);
 }

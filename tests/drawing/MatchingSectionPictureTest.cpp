@@ -39,15 +39,14 @@ std::vector<Span> spans(const QImage& image, Qt::Orientation along, qreal at, qr
     const qreal ratio = image.devicePixelRatio();
     const int line = int(std::floor((at + 0.5) * ratio));
     const int first = int(std::floor(from * ratio));
-    const int last = std::min(int(std::ceil(to * ratio)), (along == Qt::Horizontal ? image.width() : image.height()) - 1);
+    const int last = std::min(int(std::ceil(to * ratio)),
+                              (along == Qt::Horizontal ? image.width() : image.height()) - 1);
     std::vector<Span> found;
     bool inside = false;
     for (int i = first; i <= last; ++i) {
         const bool hit = kind(along == Qt::Horizontal ? image.pixel(i, line) : image.pixel(line, i));
-        if (hit && !inside)
-            found.push_back({i / ratio, i / ratio});
-        if (hit)
-            found.back().to = (i + 1) / ratio;
+        if (hit && !inside) found.push_back({i / ratio, i / ratio});
+        if (hit) found.back().to = (i + 1) / ratio;
         inside = hit;
     }
     return found;
@@ -56,8 +55,7 @@ std::vector<Span> spans(const QImage& image, Qt::Orientation along, qreal at, qr
 int countInBox(const QImage& image, qreal left, qreal top, qreal right, qreal bottom, const PixelKind& kind) {
     int count = 0;
     for (qreal y = top; y <= bottom; y += 1)
-        for (qreal x = left; x <= right; x += 1)
-            count += kind(LogicalPixel(image, x, y)) ? 1 : 0;
+        for (qreal x = left; x <= right; x += 1) count += kind(LogicalPixel(image, x, y)) ? 1 : 0;
     return count;
 }
 
@@ -86,8 +84,7 @@ TEST_P(MatchingSectionDrawingTest, TwoBlueCablesRunSideBySideBeforeTheCoil) {
         ASSERT_EQ(cables.size(), 2u) << "at x " << x;
         EXPECT_NEAR(cables[0].centre(), kTopCableY + 0.5, 1.0) << "at x " << x;
         EXPECT_NEAR(cables[1].centre(), kBottomCableY + 0.5, 1.0) << "at x " << x;
-        for (const Span& cable : cables)
-            EXPECT_GE(cable.to - cable.from, 5.0) << "at x " << x;
+        for (const Span& cable : cables) EXPECT_GE(cable.to - cable.from, 5.0) << "at x " << x;
         EXPECT_TRUE(IsWhite(LogicalPixel(image, x, kMidY))) << "the cables touch at x " << x;
     }
 }
@@ -135,8 +132,7 @@ TEST_P(MatchingSectionDrawingTest, CoilHasAboutFiveTurns) {
     qreal lowest = 0;
     for (qreal x = kCoilStartX - 15; x <= kCoilEndX + 15; x += 1) {
         const auto blue = spans(image, Qt::Vertical, x, kBottomCableY, kHeight, IsBlue);
-        if (!blue.empty())
-            lowest = std::max(lowest, blue.back().to);
+        if (!blue.empty()) lowest = std::max(lowest, blue.back().to);
     }
     ASSERT_GT(lowest, kBottomCableY + 10) << "no turn reaches below the lower cable";
     const auto turns = spans(image, Qt::Horizontal, lowest - 3, kCoilStartX - 15, kCoilEndX + 15, IsBlue);

@@ -12,17 +12,11 @@
 namespace qha::tests {
 
 // Coax jacket: any of the blues, front or back of the coil, and their edges.
-inline bool IsBlue(QRgb c) {
-    return qBlue(c) - qRed(c) >= 50 && qBlue(c) - qGreen(c) >= 30;
-}
+inline bool IsBlue(QRgb c) { return qBlue(c) - qRed(c) >= 50 && qBlue(c) - qGreen(c) >= 30; }
 
-inline bool IsRed(QRgb c) {
-    return qRed(c) >= 150 && qRed(c) - qGreen(c) >= 80 && qRed(c) - qBlue(c) >= 80;
-}
+inline bool IsRed(QRgb c) { return qRed(c) >= 150 && qRed(c) - qGreen(c) >= 80 && qRed(c) - qBlue(c) >= 80; }
 
-inline bool IsWhite(QRgb c) {
-    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
-}
+inline bool IsWhite(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255; }
 
 // Silver or light grey: bright, nearly colourless, and not the white ground.
 inline bool IsLightGrey(QRgb c) {
@@ -32,9 +26,7 @@ inline bool IsLightGrey(QRgb c) {
 }
 
 // Window body and text boxes: every channel bright.
-inline bool IsLight(QRgb c) {
-    return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 200;
-}
+inline bool IsLight(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 200; }
 
 // The pixel under logical point (x, y) of an image painted at its device
 // pixel ratio: the tests are written in the drawing's own 308 by 74 pixels.

@@ -70,7 +70,8 @@ private:
         if (reported_ >= options_.maxReport) return;
         ++reported_;
         std::printf("mismatch at pattern 0x%08x:\n", bits);
-        for (const differential::Difference& d : differences) std::printf("  %s: %s\n", d.input.c_str(), d.what.c_str());
+        for (const differential::Difference& d : differences)
+            std::printf("  %s: %s\n", d.input.c_str(), d.what.c_str());
         std::fflush(stdout);
     }
 
@@ -87,8 +88,8 @@ private:
 int run(const Options& options) {
     Sweep sweep(options);
     Progress progress(sweep.count(), stderr);
-    const unsigned threads =
-        static_cast<unsigned>(std::min<std::uint64_t>(options.threads, (sweep.count() + kChunk - 1) / kChunk));
+    const unsigned threads = static_cast<unsigned>(
+        std::min<std::uint64_t>(options.threads, (sweep.count() + kChunk - 1) / kChunk));
 
     std::mutex finishedMutex;
     std::condition_variable finishedChanged;
@@ -111,7 +112,8 @@ int run(const Options& options) {
     progress.finish(sweep.done());
 
     const double seconds = progress.SecondsSoFar();
-    std::fprintf(stderr, "exhaustive: %llu patterns (0x%08x to 0x%08x, stride %u) in %.1f s on %u threads, %.0f patterns/s\n",
+    std::fprintf(stderr,
+                 "exhaustive: %llu patterns (0x%08x to 0x%08x, stride %u) in %.1f s on %u threads, %.0f patterns/s\n",
                  static_cast<unsigned long long>(sweep.count()), options.first, options.last, options.stride, seconds,
                  threads, static_cast<double>(sweep.count()) / seconds);
     if (sweep.mismatches() > sweep.reported())

@@ -29,8 +29,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, unsigned 
         }
         const auto value = [&](int k, std::uint64_t max) {
             const std::optional<std::uint64_t> number = qha::ParsePatternNumber(argv[i + k], max);
-            if (!number) error = std::string(option) + ": \"" + argv[i + k] + "\" is not a whole number up to " +
-                                 std::to_string(max);
+            if (!number)
+                error = std::string(option) + ": \"" + argv[i + k] + "\" is not a whole number up to " +
+                        std::to_string(max);
             return number;
         };
         if (option == "--range") {

@@ -9,11 +9,11 @@ namespace qha::exhaustive {
 
 // Which single bit patterns to check and how.
 struct Options {
-    std::uint32_t first = 0;             // --range FIRST LAST, inclusive
+    std::uint32_t first = 0;  // --range FIRST LAST, inclusive
     std::uint32_t last = 0xffff'ffffu;
-    std::uint32_t stride = 1;            // --stride N: first, first + N, ... up to last
-    unsigned threads = 1;                // --threads N
-    std::uint64_t maxReport = 10;        // --max-report K: mismatching patterns shown in detail
+    std::uint32_t stride = 1;      // --stride N: first, first + N, ... up to last
+    unsigned threads = 1;          // --threads N
+    std::uint64_t maxReport = 10;  // --max-report K: mismatching patterns shown in detail
 };
 
 // How many patterns the range and stride take, infinities and NaNs included.

@@ -42,8 +42,8 @@ void Progress::print(std::uint64_t done) {
     const double seconds = SecondsSoFar();
     const double fraction = total_ == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total_);
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
-    const std::string left =
-        rate > 0 ? hoursMinutesSeconds(static_cast<double>(total_ - done) / rate) : std::string("?");
+    const std::string left = rate > 0 ? hoursMinutesSeconds(static_cast<double>(total_ - done) / rate)
+                                      : std::string("?");
     char figures[160];
     std::snprintf(figures, sizeof figures, "%6.2f%%  %llu/%llu patterns  %.0f patterns/s  %s left", 100.0 * fraction,
                   static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_), rate, left.c_str());

@@ -20,7 +20,8 @@ using runtime::DecimalMark;
 [[noreturn]] void report(std::string_view text, const differential::Differences& found) {
     std::fprintf(stderr, "\nfuzz_frequency: the core and the MPFR model disagree on a text of %zu bytes: %s\n",
                  text.size(), text.empty() ? "(empty)" : differential::HexBytes(text).c_str());
-    for (const differential::Difference& d : found) std::fprintf(stderr, "  %s\n    %s\n", d.input.c_str(), d.what.c_str());
+    for (const differential::Difference& d : found)
+        std::fprintf(stderr, "  %s\n    %s\n", d.input.c_str(), d.what.c_str());
     std::abort();
 }
 

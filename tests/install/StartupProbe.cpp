@@ -12,9 +12,7 @@
 
 namespace {
 
-void PrintLine(const char* key, const QString& value) {
-    std::printf("%s=%s\n", key, value.toUtf8().constData());
-}
+void PrintLine(const char* key, const QString& value) { std::printf("%s=%s\n", key, value.toUtf8().constData()); }
 
 void Report() {
     PrintLine("applicationName", QCoreApplication::applicationName());

@@ -21,9 +21,9 @@ namespace qha::known {
 
 struct KnownResult {
     std::string_view name;
-    std::string_view frequency;  // typed into the frequency box, in MHz
-    int coax;                    // the row picked in the coax list
-    float velocityFactor;        // that row's factor
+    std::string_view frequency;              // typed into the frequency box, in MHz
+    int coax;                                // the row picked in the coax list
+    float velocityFactor;                    // that row's factor
     std::array<std::string_view, 2> inch;    // whole feet, inches
     std::array<std::string_view, 2> metric;  // whole metres, centimetres
 };
@@ -32,8 +32,8 @@ struct KnownResult {
 inline void PrintTo(const KnownResult& row, std::ostream* out) { *out << row.name; }
 
 // The frequency the window starts with, on the first coax.
-inline constexpr KnownResult kWeatherSatelliteRg58{
-    "WeatherSatelliteRg58", "137.500", 0, 0.66f, {"1", "2.169601"}, {"0", "35.990786447525"}};
+inline constexpr KnownResult kWeatherSatelliteRg58{"WeatherSatelliteRg58",  "137.500", 0, 0.66f, {"1", "2.169601"},
+                                                   {"0", "35.990786447525"}};
 
 inline constexpr KnownResult kKnownResults[] = {
     kWeatherSatelliteRg58,

@@ -50,8 +50,7 @@ void useWidestRange() {
 // a NaN), which would mislead a caller that reads <cfenv> around a call.
 class CallerMpfrState {
 public:
-    CallerMpfrState()
-        : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {
+    CallerMpfrState() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {
         std::fegetexceptflag(&fenv_, FE_ALL_EXCEPT);
     }
     ~CallerMpfrState() {
@@ -84,10 +83,8 @@ struct Workspace {
         // The first call on a thread may come with any exponent range.
         CallerMpfrState caller;
         useWidestRange();
-        mpfr_inits2(kSingleBits, freq, vf, length, feet, inches, text24, parsed,
-                    static_cast<mpfr_ptr>(nullptr));
-        mpfr_inits2(kDoubleBits, d, m, w, r, text53, c492, c2, c12, c254, c100,
-                    static_cast<mpfr_ptr>(nullptr));
+        mpfr_inits2(kSingleBits, freq, vf, length, feet, inches, text24, parsed, static_cast<mpfr_ptr>(nullptr));
+        mpfr_inits2(kDoubleBits, d, m, w, r, text53, c492, c2, c12, c254, c100, static_cast<mpfr_ptr>(nullptr));
         // 2.54 is the double nearest to 2.54, as the calculator's literal.
         mpfr_set_ui(c492, 492, kNearest);
         mpfr_set_ui(c2, 2, kNearest);
@@ -96,8 +93,8 @@ struct Workspace {
         mpfr_set_ui(c100, 100, kNearest);
     }
     ~Workspace() {
-        mpfr_clears(freq, vf, length, feet, inches, text24, parsed, d, m, w, r, text53, c492,
-                    c2, c12, c254, c100, static_cast<mpfr_ptr>(nullptr));
+        mpfr_clears(freq, vf, length, feet, inches, text24, parsed, d, m, w, r, text53, c492, c2, c12, c254, c100,
+                    static_cast<mpfr_ptr>(nullptr));
         // The thread is ending: give back MPFR's per-thread caches and its
         // pool of GMP integers, which formatting and parsing fill.
         mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
@@ -435,14 +432,14 @@ MetricOutcome MetricFromFrequency(float freq, float vf) {
 
     a.op(mpfr_mul, ws.m, ws.length, ws.c12);  // m1 = (double)Length * 12
     if (failed(Check::metresTimes12)) return out;
-    a.op(mpfr_mul, ws.m, ws.m, ws.c254);      // M = m1 * 2.54 / 100
+    a.op(mpfr_mul, ws.m, ws.m, ws.c254);  // M = m1 * 2.54 / 100
     a.op(mpfr_div, ws.m, ws.m, ws.c100);
     out.metres = a.dbl(ws.m);
     if (failed(Check::metres)) return out;
 
-    a.floorOp(ws.w, ws.m);                    // W = floor(M)
+    a.floorOp(ws.w, ws.m);  // W = floor(M)
     out.wholeMetres = a.dbl(ws.w);
-    a.op(mpfr_sub, ws.r, ws.m, ws.w);         // R = (M - W) * 100
+    a.op(mpfr_sub, ws.r, ws.m, ws.w);  // R = (M - W) * 100
     a.op(mpfr_mul, ws.r, ws.r, ws.c100);
     out.remainderCm = a.dbl(ws.r);
     if (failed(Check::remainder)) return out;

@@ -24,9 +24,9 @@ namespace qha::model {
 
 // Error numbers the calculator shows.
 inline constexpr int kNoError = 0;
-inline constexpr int kOverflow = 6;        // overflow or invalid operation
+inline constexpr int kOverflow = 6;  // overflow or invalid operation
 inline constexpr int kDivisionByZero = 11;
-inline constexpr int kTypeMismatch = 13;   // frequency text is not a number
+inline constexpr int kTypeMismatch = 13;  // frequency text is not a number
 
 // The frequency box. ok is true when the text is a number that fits a single;
 // then value holds it (tiny values may be subnormal or a signed zero) and
@@ -69,16 +69,16 @@ enum class Check : std::uint8_t {
 // its sign and payload, and the texts "NAN" or "-NAN".
 struct InchOutcome {
     float freq, length, feet, inches;
-    int error;                        // 0, kOverflow or kDivisionByZero
-    std::array<std::string, 4> texts; // feet, inches, "feet", "inches"
+    int error;                         // 0, kOverflow or kDivisionByZero
+    std::array<std::string, 4> texts;  // feet, inches, "feet", "inches"
     Check failedCheck;
 };
 
 struct MetricOutcome {
     float freq, length;
     double metres, wholeMetres, remainderCm;
-    int error;                        // 0, kOverflow or kDivisionByZero
-    std::array<std::string, 4> texts; // whole metres, cm, "meters", "cm"
+    int error;                         // 0, kOverflow or kDivisionByZero
+    std::array<std::string, 4> texts;  // whole metres, cm, "meters", "cm"
     Check failedCheck;
 };
 

@@ -34,7 +34,8 @@ std::uint64_t runFor(double seconds, std::uint32_t start, bool typed, std::uint6
     std::uint64_t calls = 0;
     while (std::chrono::steady_clock::now() < until) {
         for (int i = 0; i < 1000; ++i) {
-            const float freq = typed ? 1.0f + static_cast<float>(bits % 9999000u) / 1000.0f : std::bit_cast<float>(bits);
+            const float freq = typed ? 1.0f + static_cast<float>(bits % 9999000u) / 1000.0f
+                                     : std::bit_cast<float>(bits);
             const float vf = vfs[calls % vfs.size()];
             const auto inch = qha::model::InchFromFrequency(freq, vf);
             const auto metric = qha::model::MetricFromFrequency(freq, vf);
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
     }
     for (auto& th : pool) th.join();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s, %d thread(s), %.2f s: %llu inch+metric pairs, %.0f pairs/s (checksum %llu)\n", mode.c_str(), threads,
-                elapsed, static_cast<unsigned long long>(total.load()), static_cast<double>(total.load()) / elapsed,
-                static_cast<unsigned long long>(sum.load()));
+    std::printf("%s, %d thread(s), %.2f s: %llu inch+metric pairs, %.0f pairs/s (checksum %llu)\n", mode.c_str(),
+                threads, elapsed, static_cast<unsigned long long>(total.load()),
+                static_cast<double>(total.load()) / elapsed, static_cast<unsigned long long>(sum.load()));
     return 0;
 }

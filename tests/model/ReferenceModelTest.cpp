@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <locale.h>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <random>
 #include <span>
 #include <sstream>
@@ -67,8 +67,8 @@ TEST(KnownResults, InchAndMetricTexts) {
                                                           "feet", "inches"}));
         const MetricOutcome metric = MetricFromFrequency(f, known.velocityFactor);
         EXPECT_EQ(metric.error, kNoError);
-        EXPECT_EQ(metric.texts, (std::array<std::string, 4>{std::string(known.metric[0]),
-                                                            std::string(known.metric[1]), "meters", "cm"}));
+        EXPECT_EQ(metric.texts, (std::array<std::string, 4>{std::string(known.metric[0]), std::string(known.metric[1]),
+                                                            "meters", "cm"}));
         // Both calculations store the same Length from the same Freq.
         EXPECT_EQ(bitsOf(inch.length), bitsOf(metric.length));
         EXPECT_EQ(bitsOf(inch.freq), bitsOf(f));
@@ -199,6 +199,7 @@ struct Accepted {
 
 constexpr float kDenormMin = std::numeric_limits<float>::denorm_min();
 
+// clang-format off
 const Accepted kAccepted[] = {
     {"137.500", false, 137.5f},
     {"5.", false, 5.0f},
@@ -247,6 +248,7 @@ const Accepted kAccepted[] = {
     {"0.000000000000000000000000000000000000000000000000001e51", false, 1.0f},
     {"0.000000000000000000000000000000000000000000000000001e+000000000000000000000000051", false, 1.0f},
 };
+// clang-format on
 
 TEST(ParseFrequency, AcceptsNumbersAndRoundsThemToNearestSingle) {
     for (const Accepted& a : kAccepted) {
@@ -266,6 +268,7 @@ struct Rejected {
 
 using namespace std::string_view_literals;
 
+// clang-format off
 const Rejected kRejected[] = {
     {"", false, kTypeMismatch},
     {" \t ", false, kTypeMismatch},
@@ -309,6 +312,7 @@ const Rejected kRejected[] = {
     {"-1e+999999999999999999999", false, kOverflow},
     {"0.0000000001e99999999999999999999", false, kOverflow},
 };
+// clang-format on
 
 TEST(ParseFrequency, RejectsWhatIsNotASingle) {
     for (const Rejected& r : kRejected) {
@@ -340,7 +344,8 @@ TEST(ParseFrequency, AgreesWithGlibcStrtofOnRandomDecimals) {
         for (const bool comma : {false, true}) {
             std::string typed = text;
             if (comma) {
-                for (char& c : typed) if (c == '.') c = ',';
+                for (char& c : typed)
+                    if (c == '.') c = ',';
             }
             const Parsed p = ParseFrequency(typed, comma);
             if (std::isinf(expected)) {
@@ -368,7 +373,11 @@ TEST(ParseFrequency, LongTextsAreHandled) {
 // Number to text.
 
 TEST(NumberText, FollowsCPercentGRules) {
-    struct R8 { double x; const char* text; };
+    struct R8 {
+        double x;
+        const char* text;
+    };
+    // clang-format off
     const R8 r8[] = {
         {0.0001, "0.0001"},                        // exponent -4: still plain
         {0.00001, "1E-05"},                        // -5: E form, two exponent digits
@@ -387,9 +396,14 @@ TEST(NumberText, FollowsCPercentGRules) {
         {0.0, "0"},
         {-1.0 / 0.0, "-INF"},
     };
+    // clang-format on
     for (const R8& c : r8) EXPECT_EQ(StrR8(c.x), c.text) << c.x;
 
-    struct R4 { float x; const char* text; };
+    struct R4 {
+        float x;
+        const char* text;
+    };
+    // clang-format off
     const R4 r4[] = {
         {1234567.0f, "1234567"},
         {12345678.0f, "1.234568E+07"},
@@ -408,6 +422,7 @@ TEST(NumberText, FollowsCPercentGRules) {
         {kNaN, "NAN"},
         {-kNaN, "-NAN"},
     };
+    // clang-format on
     for (const R4& c : r4) EXPECT_EQ(StrR4(c.x), c.text) << c.x;
 }
 
@@ -492,10 +507,26 @@ TEST(NumberText, DecimalMarkIsAPointWhateverTheLocale) {
 class Hardware {
 public:
     Hardware() { std::feclearexcept(FE_ALL_EXCEPT); }
-    double div(double a, double b) { volatile double x = a, y = b; volatile double r = x / y; return done(r); }
-    double mul(double a, double b) { volatile double x = a, y = b; volatile double r = x * y; return done(r); }
-    double sub(double a, double b) { volatile double x = a, y = b; volatile double r = x - y; return done(r); }
-    double floor(double a) { volatile double x = a; volatile double r = std::floor(x); return done(r); }
+    double div(double a, double b) {
+        volatile double x = a, y = b;
+        volatile double r = x / y;
+        return done(r);
+    }
+    double mul(double a, double b) {
+        volatile double x = a, y = b;
+        volatile double r = x * y;
+        return done(r);
+    }
+    double sub(double a, double b) {
+        volatile double x = a, y = b;
+        volatile double r = x - y;
+        return done(r);
+    }
+    double floor(double a) {
+        volatile double x = a;
+        volatile double r = std::floor(x);
+        return done(r);
+    }
     float store(double a) {
         volatile double x = a;
         volatile float r = static_cast<float>(x);
@@ -506,7 +537,10 @@ public:
     int error() const { return error_; }
 
 private:
-    double done(double r) { note(); return r; }
+    double done(double r) {
+        note();
+        return r;
+    }
     void note() {
         const int e = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
         if (error_ == 0 && e != 0) error_ = (e & FE_DIVBYZERO) ? kDivisionByZero : kOverflow;
@@ -556,8 +590,8 @@ MetricOutcome hardwareMetric(float freq, float vf) {
 }
 
 std::vector<float> frequencySamples() {
-    std::vector<float> out = {0.0f, -0.0f, kInf, -kInf, kNaN, -kNaN, FLT_MAX, -FLT_MAX, FLT_MIN, kDenormMin,
-                              -kDenormMin, 1.0f, 137.5f, 145.0f, 435.0f};
+    std::vector<float> out = {0.0f,    -0.0f,      kInf,        -kInf, kNaN,   -kNaN,  FLT_MAX, -FLT_MAX,
+                              FLT_MIN, kDenormMin, -kDenormMin, 1.0f,  137.5f, 145.0f, 435.0f};
     std::mt19937_64 rng(42);
     for (int i = 0; i < 20000; ++i) {  // any bit pattern, NaNs quieted
         float f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));

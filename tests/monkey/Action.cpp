@@ -19,7 +19,9 @@ public:
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool OneIn(int n) { return Below(n) == 0; }
     template <class T, std::size_t N>
-    const T& Pick(const std::array<T, N>& items) { return items[static_cast<std::size_t>(Below(int(N)))]; }
+    const T& Pick(const std::array<T, N>& items) {
+        return items[static_cast<std::size_t>(Below(int(N)))];
+    }
 
 private:
     std::mt19937_64 engine_;
@@ -27,6 +29,7 @@ private:
 
 // Frequencies as people type them, right and nearly right, and the texts
 // at the edges of the single range and of the grammar.
+// clang-format off
 constexpr std::array<const char*, 52> kTypedWords{
     "137.5", "137.500", "145", "145.5", "435", "1", "0", "-0", "+0", "0.0", "00137.5", "-145", "+145",
     "1e39", "1E39", "3.4028235e38", "3.4028236e38", "340282350000000000000000000000000000000", "1e-45",
@@ -34,9 +37,11 @@ constexpr std::array<const char*, 52> kTypedWords{
     "145,5", "1,5", "1.5,5", "1,,5", "1..5", "1 5", "inf", "NaN", "&H1F", "1d3", "0x10", "137.5 MHz",
     "--1", "+-1", "1e+-2", "1e2.5", "12345678901234567890", "0.000000000000000000000000000000000000000001",
     "1_000", "1'000"};
+// clang-format on
 
 // Characters a keyboard can type: everything printable, much of it from
 // beyond ASCII (each a whole character of its own, no combining marks).
+// clang-format off
 constexpr std::array<char16_t, 46> kTypedChars{
     u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'.', u',', u'+', u'-', u'e', u'E',
     u' ', u'a', u'x', u'H', u'&', u'd', u'D', u'f', u'%', u'$', u'\'', u'"', u'#', u'(',
@@ -63,6 +68,7 @@ constexpr std::array<const char16_t*, 12> kPastedOnly{
     u"\t", u"\n", u"\r\n", u"\0", u"\x01", u"\x7f", u"\U0001D7CF" /* mathematical bold one */,
     u"\U0001F4E1" /* satellite antenna */, u"\u0301" /* combining acute */, u"\u200f" /* right-to-left mark */,
     u"\ufeff" /* byte order mark */, u"\ufffd"};
+// clang-format on
 
 QString Char(char16_t c) { return QString(QChar(c)); }
 
@@ -89,15 +95,21 @@ QString TypedNumber(Random& random) {
 QString TypedText(Random& random) {
     QString text;
     switch (random.Below(10)) {
-        case 0: case 1: case 2: text = TypedNumber(random); break;
-        case 3: case 4: text = QString::fromUtf8(random.Pick(kTypedWords)); break;
+        case 0:
+        case 1:
+        case 2: text = TypedNumber(random); break;
+        case 3:
+        case 4: text = QString::fromUtf8(random.Pick(kTypedWords)); break;
         case 5: {  // a number with one character put in, taken out or changed
             text = TypedNumber(random);
             const int at = random.Below(int(text.size()) + 1);
             switch (random.Below(3)) {
                 case 0: text.insert(at, Char(random.Pick(kTypedChars))); break;
-                case 1: if (at < text.size()) text.remove(at, 1); break;
-                default: if (at < text.size()) text[at] = QChar(random.Pick(kTypedChars));
+                case 1:
+                    if (at < text.size()) text.remove(at, 1);
+                    break;
+                default:
+                    if (at < text.size()) text[at] = QChar(random.Pick(kTypedChars));
             }
             break;
         }
@@ -106,7 +118,9 @@ QString TypedText(Random& random) {
             for (int i = 0; i < length; ++i) text += Char(random.Pick(kTypedChars));
             break;
         }
-        case 7: text = QString(random.Between(1, 3), u' ') + TypedNumber(random) + QString(random.Between(0, 3), u' '); break;
+        case 7:
+            text = QString(random.Between(1, 3), u' ') + TypedNumber(random) + QString(random.Between(0, 3), u' ');
+            break;
         case 8: text = QString::number(random.Between(1, 3000)); break;
         default: {  // a long typed run, now and then
             const int length = random.OneIn(10) ? random.Between(200, 600) : random.Between(13, 60);
@@ -199,7 +213,7 @@ Action MakeAction(Random& random) {
         action = Make(Kind::ClickBox, Control::Text3);
     } else if (roll < 37) {
         action = Make(Kind::BoxKey, Control::Text3,
-                  random.Pick(std::array{Key::Home, Key::End, Key::SelectAll, Key::Backspace, Key::Backspace}));
+                      random.Pick(std::array{Key::Home, Key::End, Key::SelectAll, Key::Backspace, Key::Backspace}));
     } else if (roll < 47) {
         action = Make(Kind::ClickRow);
         action.row = random.Below(static_cast<int>(calc::CoaxTable.size()));
@@ -208,20 +222,23 @@ Action MakeAction(Random& random) {
         action = Make(Kind::ClickBelowRows);
         action.ctrl = random.OneIn(3);
     } else if (roll < 57) {
-        action = Make(Kind::ListKey, Control::List1, random.Pick(std::array{Key::Up, Key::Down, Key::Down, Key::Home, Key::End}));
+        action = Make(Kind::ListKey, Control::List1,
+                      random.Pick(std::array{Key::Up, Key::Down, Key::Down, Key::Home, Key::End}));
     } else if (roll < 72) {
         action = Make(Kind::PressByMouse, random.OneIn(2) ? Control::Command1 : Control::Command2);
     } else if (roll < 78) {
         action = Make(Kind::PressBySpace, random.OneIn(2) ? Control::Command1 : Control::Command2);
     } else if (roll < 88) {
-        action = Make(Kind::KeyAnywhere, Control::Text3, random.Pick(std::array{Key::Enter, Key::Escape, Key::Tab, Key::Tab, Key::Backtab}));
+        action = Make(Kind::KeyAnywhere, Control::Text3,
+                      random.Pick(std::array{Key::Enter, Key::Escape, Key::Tab, Key::Tab, Key::Backtab}));
     } else if (roll < 92) {
         action = Make(Kind::ClickBox, random.OneIn(5) ? Control::Picture1 : random.Pick(kOtherBoxes));
     } else if (roll < 96) {
         action = Make(Kind::TypeInto, random.Pick(kOtherBoxes));
         action.text = OtherBoxText(random);
     } else if (roll < 98) {
-        action = Make(Kind::BoxKey, random.Pick(kOtherBoxes), random.Pick(std::array{Key::SelectAll, Key::Backspace, Key::End}));
+        action = Make(Kind::BoxKey, random.Pick(kOtherBoxes),
+                      random.Pick(std::array{Key::SelectAll, Key::Backspace, Key::End}));
     } else {
         action = Make(Kind::Resize);
         action.width = random.OneIn(8) ? random.Between(1, 60) : random.Between(200, 1400);
@@ -285,13 +302,16 @@ std::string Describe(const Action& action) {
         case Kind::SetText: return "set " + box + " to " + Quote(action.text) + " at once";
         case Kind::ClickBox: return "click into " + box;
         case Kind::BoxKey: return std::string(NameOf(action.key)) + " in " + box;
-        case Kind::ClickRow: return std::string(action.ctrl ? "Ctrl+click" : "click") + " list row " + std::to_string(action.row);
-        case Kind::ClickBelowRows: return std::string(action.ctrl ? "Ctrl+click" : "click") + " the list below its rows";
+        case Kind::ClickRow:
+            return std::string(action.ctrl ? "Ctrl+click" : "click") + " list row " + std::to_string(action.row);
+        case Kind::ClickBelowRows:
+            return std::string(action.ctrl ? "Ctrl+click" : "click") + " the list below its rows";
         case Kind::ListKey: return std::string(NameOf(action.key)) + " in List1";
         case Kind::PressByMouse: return "click " + box;
         case Kind::PressBySpace: return "Space on " + box;
         case Kind::KeyAnywhere: return std::string(NameOf(action.key)) + " where the focus is";
-        case Kind::Resize: return "resize the window to " + std::to_string(action.width) + "x" + std::to_string(action.height);
+        case Kind::Resize:
+            return "resize the window to " + std::to_string(action.width) + "x" + std::to_string(action.height);
     }
     return "?";
 }

@@ -140,7 +140,8 @@ void FormUnderTest::ClickBelowRows(bool ctrl) {
         QTest::mouseClick(&list, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
                           QPoint(list.width() / 2, list.height() - 1));
     } else {
-        QTest::mouseClick(inside, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier, QPoint(inside->width() / 2, y));
+        QTest::mouseClick(inside, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint(inside->width() / 2, y));
     }
     model_.ClickBelowRows();
 }
@@ -157,9 +158,7 @@ void FormUnderTest::Do(const Action& action) {
             if (QLineEdit* edit = LineEdit(action.box)) edit->setText(action.text);
             model_.SetText(action.box, action.text);
             break;
-        case Kind::ClickBox:
-            ClickInto(action.box);
-            break;
+        case Kind::ClickBox: ClickInto(action.box); break;
         case Kind::BoxKey:
             EnsureFocus(action.box);
             SendKey(action.key);
@@ -173,9 +172,7 @@ void FormUnderTest::Do(const Action& action) {
             model_.ClickRow(action.row, action.ctrl);
             break;
         }
-        case Kind::ClickBelowRows:
-            ClickBelowRows(action.ctrl);
-            break;
+        case Kind::ClickBelowRows: ClickBelowRows(action.ctrl); break;
         case Kind::ListKey:
             TabTo(Control::List1);
             SendKey(action.key);
@@ -189,12 +186,8 @@ void FormUnderTest::Do(const Action& action) {
             TabTo(action.box);
             SendKey(Key::Space);
             break;
-        case Kind::KeyAnywhere:
-            SendKey(action.key);
-            break;
-        case Kind::Resize:
-            form_->Widget().resize(action.width, action.height);
-            break;
+        case Kind::KeyAnywhere: SendKey(action.key); break;
+        case Kind::Resize: form_->Widget().resize(action.width, action.height); break;
     }
     // What a user's event loop does between two actions: layout, painting.
     QCoreApplication::processEvents();
@@ -208,9 +201,9 @@ std::vector<std::string> FormUnderTest::Differences() {
 
     const Variables& want = model_.variables();
     const std::pair<const char*, std::pair<float, float>> variables[] = {
-        {"Freq", {module1_.Freq, want.Freq}},       {"Length", {module1_.Length, want.Length}},
-        {"Feet", {module1_.Feet, want.Feet}},       {"Inches", {module1_.Inches, want.Inches}},
-        {"VF", {module1_.VF, want.VF}},             {"CoaxIndex", {module1_.CoaxIndex, want.CoaxIndex}},
+        {"Freq", {module1_.Freq, want.Freq}}, {"Length", {module1_.Length, want.Length}},
+        {"Feet", {module1_.Feet, want.Feet}}, {"Inches", {module1_.Inches, want.Inches}},
+        {"VF", {module1_.VF, want.VF}},       {"CoaxIndex", {module1_.CoaxIndex, want.CoaxIndex}},
     };
     for (const auto& [name, values] : variables)
         if (!Same(values.first, values.second)) differ(name, Show(values.first), Show(values.second));
@@ -254,7 +247,8 @@ std::vector<std::string> FormUnderTest::Differences() {
     if (seen != expected) {
         auto list_of = [](const std::vector<Message>& messages) {
             std::string text = std::to_string(messages.size()) + " message(s)";
-            for (const Message& m : messages) text += std::string(m.critical ? " [critical " : " [information ") + Escaped(m.prompt) + "]";
+            for (const Message& m : messages)
+                text += std::string(m.critical ? " [critical " : " [information ") + Escaped(m.prompt) + "]";
             return text;
         };
         differ("messages", list_of(seen), list_of(expected));

@@ -105,7 +105,8 @@ void ReportFailure(const Replay& failed, const ChildOutcome& outcome) {
     std::string list;
     for (int number : shortest.chosen)
         list += "  #" + std::to_string(number) + " " + Describe((*failed.actions)[std::size_t(number)]) + "\n";
-    std::printf("monkey: the shortest list found that fails, after %d replays in %.0f s; it shows:\n", replays, seconds);
+    std::printf("monkey: the shortest list found that fails, after %d replays in %.0f s; it shows:\n", replays,
+                seconds);
     const ChildOutcome last = RunReplay(shortest, false);  // prints its differences
     ADD_FAILURE() << "the monkey with start number " << failed.start << " failed (" << outcome.how << ") after action #"
                   << (outcome.position < 0 ? -1 : failed.chosen[std::size_t(outcome.position)]) << ".\n"

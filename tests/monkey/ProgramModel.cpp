@@ -42,7 +42,9 @@ LineEditModel* ProgramModel::editable(Control box) {
     }
 }
 
-const LineEditModel* ProgramModel::lineEdit(Control box) const { return const_cast<ProgramModel*>(this)->editable(box); }
+const LineEditModel* ProgramModel::lineEdit(Control box) const {
+    return const_cast<ProgramModel*>(this)->editable(box);
+}
 
 // Leaving a line edit drops its selection and puts the cursor back at the
 // start, which the box shows without the focus; tabbing into one selects
@@ -193,7 +195,9 @@ void ProgramModel::Calculate(bool inch) {
 }
 
 void ProgramModel::ReportError(int number) {
-    ++(number == model::kOverflow ? tally_.errors6 : number == model::kDivisionByZero ? tally_.errors11 : tally_.errors13);
+    ++(number == model::kOverflow         ? tally_.errors6
+       : number == model::kDivisionByZero ? tally_.errors11
+                                          : tally_.errors13);
     messages_.push_back({true, "Run-time error '" + std::to_string(number) + "':\n\n" + Description(number)});
     ReadyForFrequency();
 }

@@ -18,7 +18,8 @@ void PrintDifferences(const Replay& replay, int position, const std::vector<std:
         std::fprintf(stderr, "before any action:\n");
     } else {
         const int number = replay.chosen[std::size_t(position)];
-        std::fprintf(stderr, "after action #%d (%s):\n", number, Describe((*replay.actions)[std::size_t(number)]).c_str());
+        std::fprintf(stderr, "after action #%d (%s):\n", number,
+                     Describe((*replay.actions)[std::size_t(number)]).c_str());
     }
     for (const std::string& difference : differences) std::fprintf(stderr, "  %s\n", difference.c_str());
 }

@@ -117,11 +117,11 @@ TEST_P(CoaxTypesListed, AreTheCoaxTablesInListOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, CoaxTypesListed, testing::Values(
-    Document{"README.md", ReadmeTable, true},
-    Document{"app/man/qha-balun.1.in", ManualPageList, true},
-    Document{"app/desktop/io.github.qha_balun.qha_balun.metainfo.xml.in", NamedInPassing, false},
-    Document{"debian/control", NamedInPassing, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Documents, CoaxTypesListed,
+    testing::Values(Document{"README.md", ReadmeTable, true}, Document{"app/man/qha-balun.1.in", ManualPageList, true},
+                    Document{"app/desktop/io.github.qha_balun.qha_balun.metainfo.xml.in", NamedInPassing, false},
+                    Document{"debian/control", NamedInPassing, false}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.path)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

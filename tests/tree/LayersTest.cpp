@@ -24,10 +24,10 @@ const fs::path kRoot = QHA_SOURCE_DIR;
 
 struct Layer {
     const char* name;
-    const char* folder;                   // its files, with their subfolders
-    std::vector<std::string> except;      // subfolders that are another layer
-    bool qt;                              // whether it may include Qt
-    std::vector<std::string> forbidden;   // folders of the tree it must not include from
+    const char* folder;                  // its files, with their subfolders
+    std::vector<std::string> except;     // subfolders that are another layer
+    bool qt;                             // whether it may include Qt
+    std::vector<std::string> forbidden;  // folders of the tree it must not include from
 };
 
 void PrintTo(const Layer& layer, std::ostream* out) { *out << layer.name; }
@@ -89,26 +89,33 @@ TEST_P(LayerIncludes, OnlyWhatItMay) {
 
 const std::vector<std::string> kOutsideTheProgram{"tests", "tools", "bench"};
 
-INSTANTIATE_TEST_SUITE_P(Tree, LayerIncludes, testing::Values(
-    Layer{"Calculator", "calc", {}, false, {"runtime/forms", "ui", "app", "tests", "tools", "bench"}},
-    Layer{"RuntimeCore", "runtime", {"runtime/forms"}, false, {"runtime/forms", "ui", "app", "calc", "tests", "tools", "bench"}},
-    Layer{"RuntimeForms", "runtime/forms", {}, true, {"ui", "app", "tests", "tools", "bench"}},
-    Layer{"Window", "ui", {}, true, kOutsideTheProgram}),
+INSTANTIATE_TEST_SUITE_P(
+    Tree, LayerIncludes,
+    testing::Values(Layer{"Calculator", "calc", {}, false, {"runtime/forms", "ui", "app", "tests", "tools", "bench"}},
+                    Layer{"RuntimeCore",
+                          "runtime",
+                          {"runtime/forms"},
+                          false,
+                          {"runtime/forms", "ui", "app", "calc", "tests", "tools", "bench"}},
+                    Layer{"RuntimeForms", "runtime/forms", {}, true, {"ui", "app", "tests", "tools", "bench"}},
+                    Layer{"Window", "ui", {}, true, kOutsideTheProgram}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The check itself, on a small tree of its own: a file that includes Qt, or
 // a layer it must not know by its path from the top or from beside it, is
 // found, each include on its line.
 TEST(LayersCheck, FindsPlantedIncludes) {
-    const fs::path root = fs::temp_directory_path() / ("qha-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path root = fs::temp_directory_path() /
+                          ("qha-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(root);
     for (const char* folder : {"calc", "ui", "runtime/forms"}) fs::create_directories(root / folder);
-    for (const char* header : {"ui/HelpText.h", "runtime/forms/Form.h", "calc/Module1.h"}) std::ofstream(root / header) << "";
+    for (const char* header : {"ui/HelpText.h", "runtime/forms/Form.h", "calc/Module1.h"})
+        std::ofstream(root / header) << "";
     std::ofstream(root / "calc" / "Planted.cpp")
         << "#include <QString>\n#include \"ui/HelpText.h\"\n#include \"../runtime/forms/Form.h\"\n"
            "#include \"Module1.h\"\n#include <string>\n";
-    const std::vector<std::string> violations =
-        Violations(root, {"Calculator", "calc", {}, false, {"runtime/forms", "ui", "tests"}});
+    const std::vector<std::string> violations = Violations(
+        root, {"Calculator", "calc", {}, false, {"runtime/forms", "ui", "tests"}});
     fs::remove_all(root);
     EXPECT_EQ(violations, (std::vector<std::string>{
                               "calc/Planted.cpp:1 includes QString, which is Qt",

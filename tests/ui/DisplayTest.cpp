@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +40,7 @@ struct CutCase {
     const char* shown;
 };
 
+// clang-format off
 const CutCase kCuts[] = {
     {"FitsAsItIs", "2.169601", 8, "2.169601"},
     {"PlainNumberKeepsItsStart", "35.990786447525", 7, "35.990\u2026"},
@@ -52,6 +53,7 @@ const CutCase kCuts[] = {
     {"NoRoomAtAllLeavesTheEllipsis", "35.99", 0, "\u2026"},
     {"ACharacterOfTwoUnitsIsNotHalved", "a\U0001D400b\U0001D400", 3, "a\u2026"},
 };
+// clang-format on
 
 void PrintTo(const CutCase& row, std::ostream* out) { *out << row.name; }
 
@@ -119,6 +121,7 @@ struct ResultCase {
     Face face = Face::TheBoxs;
 };
 
+// clang-format off
 const ResultCase kResults[] = {
     {"InchRemainder", "Text6", "2.169601", "2.169601"},
     {"TwoDigitInchRemainder", "Text6", "10.86316", "10.86316"},
@@ -141,6 +144,7 @@ const ResultCase kResults[] = {
     {"UnitMeters", "Text7", "meters", "meters"},
     {"UnitInches", "Text8", "inches", "inches"},
 };
+// clang-format on
 
 void PrintTo(const ResultCase& row, std::ostream* out) { *out << row.name; }
 
@@ -253,6 +257,7 @@ void TabToTheList(LambdoraFixture& f) {
 
 void PressInch(LambdoraFixture& f) { QTest::mouseClick(&f.W("Command1"), Qt::LeftButton); }
 
+// clang-format off
 const ListFocusCase kListFocus[] = {
     {"TabbedIntoWithNothingPicked", [](LambdoraFixture&) {}, TabToTheList},
     {"AfterTheNoCoaxMessage", [](LambdoraFixture&) {}, PressInch},
@@ -261,6 +266,7 @@ const ListFocusCase kListFocus[] = {
      TabToTheList},
     {"TabbedIntoWithARowPicked", [](LambdoraFixture& f) { PickRow(f, 4); }, TabToTheList},
 };
+// clang-format on
 
 void PrintTo(const ListFocusCase& row, std::ostream* out) { *out << row.name; }
 
@@ -308,10 +314,12 @@ bool TitleShowsWholeInQtsDecorations(const QWidget& box) {
 }
 
 TEST_F(LambdoraDisplay, TheMessageBoxIsWideEnoughForItsTitle) {
+    // clang-format off
     const std::pair<const char*, runtime::forms::MsgBoxStyle> messages[] = {
         {"Run-time error '6':\n\nOverflow", runtime::forms::MsgBoxStyle::Critical},  // the narrowest report
         {"Select a 50 ohm coax from the list first.", runtime::forms::MsgBoxStyle::Information},
     };
+    // clang-format on
     for (const auto& [prompt, style] : messages) {
         const bool opened = WithTheRealMessageBox([&] { runtime::forms::MsgBox(*form, prompt, style); },
                                                   [](QMessageBox& box) {

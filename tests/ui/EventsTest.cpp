@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "KnownResults.h"
+#include "LambdoraFixture.h"
 #include "calc/CoaxList.h"
 #include "calc/CoaxTable.h"
-#include "LambdoraFixture.h"
 
 namespace qha::test {
 namespace {
@@ -105,7 +105,8 @@ Action Pick(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {(modifiers ? "ctrl+click row " : "click row ") + std::to_string(row), [=](Driver& d) {
                 QListWidget& list = d.List();
                 list.scrollToItem(list.item(row));
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                                  list.visualItemRect(list.item(row)).center());
             }};
 }
 Action CtrlPick(int row) { return Pick(row, Qt::ControlModifier); }
@@ -225,7 +226,8 @@ Action SelectAllHere() {
 // Grabs the four result boxes as they are drawn now.
 Action RememberTheRow() {
     return {"remember how the result row looks", [](Driver& d) {
-                for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) d.remembered[box] = d.W(box).grab().toImage();
+                for (const char* box : {"Text5", "Text6", "Text7", "Text8"})
+                    d.remembered[box] = d.W(box).grab().toImage();
             }};
 }
 
@@ -256,6 +258,7 @@ constexpr float kRg58Foam = calc::CoaxTable[1].velocityFactor;
 constexpr float kRg8Foam = calc::CoaxTable[3].velocityFactor;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// clang-format off
 const Sequence kSequences[] = {
     // What a new user does first.
     {.name = "InchAtOnceAsksForACoax", .actions = {Inch},
@@ -363,6 +366,7 @@ const Sequence kSequences[] = {
      .actions = {Pick(0), Inch, RememberTheRow(), ClickInto("Text6"), End(), ClickInto("Text3")},
      .row = kRg58Inch, .boxes = {}, .focus = "Text3", .looksAsRemembered = {"Text6"}},
 };
+// clang-format on
 
 class EventSequence : public Driver, public ::testing::WithParamInterface<Sequence> {};
 
@@ -497,13 +501,14 @@ TEST_F(LambdoraEvents, TheReportIsAModalCriticalBoxWithOneOk) {
     Pick(0).run(*this);
     Frequency("abc").run(*this);
 
-    const bool opened = WithTheRealMessageBox([&] { Inch.run(*this); }, [](QMessageBox& box) {
-        EXPECT_EQ(box.windowTitle(), "Project1");
-        EXPECT_EQ(box.text(), "Run-time error '13':\n\nType mismatch");
-        EXPECT_EQ(box.icon(), QMessageBox::Critical);
-        ASSERT_EQ(box.buttons().size(), 1);
-        EXPECT_EQ(box.standardButton(box.buttons().front()), QMessageBox::Ok);
-    });
+    const bool opened = WithTheRealMessageBox([&] { Inch.run(*this); },
+                                              [](QMessageBox& box) {
+                                                  EXPECT_EQ(box.windowTitle(), "Project1");
+                                                  EXPECT_EQ(box.text(), "Run-time error '13':\n\nType mismatch");
+                                                  EXPECT_EQ(box.icon(), QMessageBox::Critical);
+                                                  ASSERT_EQ(box.buttons().size(), 1);
+                                                  EXPECT_EQ(box.standardButton(box.buttons().front()), QMessageBox::Ok);
+                                              });
 
     EXPECT_TRUE(opened) << "no modal message box";
     // The offscreen platform has no window manager to give the form back
@@ -517,7 +522,8 @@ TEST_F(LambdoraEvents, TheReportIsAModalCriticalBoxWithOneOk) {
 
 int OpenMessageBoxes() {
     int open = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) open += qobject_cast<QMessageBox*>(window) && window->isVisible();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += qobject_cast<QMessageBox*>(window) && window->isVisible();
     return open;
 }
 
@@ -539,14 +545,16 @@ TEST_F(LambdoraEvents, PressesBehindTheRealDialogRunNothing) {
     watchdog.start(3000);
 
     int openBehind = -1;
-    const bool opened = WithTheRealMessageBox([&] { Inch.run(*this); }, [&](QMessageBox&) {
-        for (const Action& press : {AccessibleInch, AccessibleMetric, AccessibleInch}) {
-            press.run(*this);
-            QTest::qWait(200);
-        }
-        openBehind = OpenMessageBoxes();
-        AccessibleMetric.run(*this);  // still pending when the box closes
-    });
+    const bool opened = WithTheRealMessageBox(
+        [&] { Inch.run(*this); },
+        [&](QMessageBox&) {
+            for (const Action& press : {AccessibleInch, AccessibleMetric, AccessibleInch}) {
+                press.run(*this);
+                QTest::qWait(200);
+            }
+            openBehind = OpenMessageBoxes();
+            AccessibleMetric.run(*this);  // still pending when the box closes
+        });
     QTest::qWait(300);
     watchdog.stop();
 

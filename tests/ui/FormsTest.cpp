@@ -2,13 +2,13 @@
 // The forms run-time's Qt half on its own: units, the one place that
 // reports a run-time error, the user's decimal mark, and a form that lacks
 // a control the program names.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "KnownResults.h"
@@ -34,21 +34,25 @@ TEST(Twips, AreFifteenToALogicalPixelRoundedToTheNearest) {
 }
 
 TEST(Colour, IsBlueGreenRedFromTheHighByteDown) {
+    // clang-format off
     const std::pair<std::uint32_t, QColor> cases[] = {
         {0x00C0E0FF, QColor(255, 224, 192)}, {0x00FF0000, QColor(0, 0, 255)},
         {0x000000FF, QColor(255, 0, 0)},     {0x000080FF, QColor(255, 128, 0)},
     };
+    // clang-format on
     for (const auto& [value, colour] : cases) EXPECT_EQ(Colour(value).ToQColor(), colour) << std::hex << value;
 }
 
 TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
-    const std::pair<QLocale::Language, QLocale::Territory> commaLocales[] = {
-        {QLocale::German, QLocale::Germany}, {QLocale::French, QLocale::France}, {QLocale::Dutch, QLocale::Netherlands}};
+    const std::pair<QLocale::Language, QLocale::Territory> commaLocales[] = {{QLocale::German, QLocale::Germany},
+                                                                             {QLocale::French, QLocale::France},
+                                                                             {QLocale::Dutch, QLocale::Netherlands}};
     for (const auto& [language, territory] : commaLocales) {
         EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::PointOrComma);
     }
-    const std::pair<QLocale::Language, QLocale::Territory> pointLocales[] = {
-        {QLocale::C, QLocale::AnyTerritory}, {QLocale::English, QLocale::UnitedStates}, {QLocale::Japanese, QLocale::Japan}};
+    const std::pair<QLocale::Language, QLocale::Territory> pointLocales[] = {{QLocale::C, QLocale::AnyTerritory},
+                                                                             {QLocale::English, QLocale::UnitedStates},
+                                                                             {QLocale::Japanese, QLocale::Japan}};
     for (const auto& [language, territory] : pointLocales) {
         EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::Point);
     }
@@ -60,7 +64,8 @@ TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
 class CommaLocale : public LambdoraFixture {
 protected:
     void SetUp() override {
-        if (QLocale::system().decimalPoint() != QStringLiteral(",")) GTEST_SKIP() << "run with QHA_TEST_LOCALE=de_DE.UTF-8";
+        if (QLocale::system().decimalPoint() != QStringLiteral(","))
+            GTEST_SKIP() << "run with QHA_TEST_LOCALE=de_DE.UTF-8";
         LambdoraFixture::SetUp();
     }
 };
@@ -83,14 +88,17 @@ TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
 
 // A small form of two controls, to drive the event dispatch by hand. It
 // belongs to a project of its own, not to the one the application started.
-constexpr ProjectHeader kTestProject{.projectName = "TestProject", .applicationName = "test", .version = "0", .desktopFileName = ""};
+constexpr ProjectHeader kTestProject{
+    .projectName = "TestProject", .applicationName = "test", .version = "0", .desktopFileName = ""};
 
 class TestForm : public Form {
 public:
+    // clang-format off
     static constexpr ControlProperties kControls[] = {
         {0, "Button", ControlKind::CommandButton, 0, 0, 1500, 375, "Go", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
         {1, "Box", ControlKind::TextBox, 0, 600, 1500, 375, "", kDefaultColour, kDefaultColour, kDefaultFont, Border::Framed, ""},
     };
+    // clang-format on
     TestForm() : Form(kTestProject, {"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
         OnResumeAfterError([this] { ++resumed; });
     }

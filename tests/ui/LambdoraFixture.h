@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -97,8 +97,9 @@ public:
     template <class Kind>
     Kind& Member(std::string_view name) const {
         Kind* found = nullptr;
-#define QHA_MEMBER_NAMED(tab, kind, member, ...) \
-    if constexpr (std::is_same_v<Kind, runtime::forms::kind>) if (name == #member) found = &form->member;
+#define QHA_MEMBER_NAMED(tab, kind, member, ...)              \
+    if constexpr (std::is_same_v<Kind, runtime::forms::kind>) \
+        if (name == #member) found = &form->member;
         QHA_LAMBDORA_CONTROLS(QHA_MEMBER_NAMED)
 #undef QHA_MEMBER_NAMED
         if (!found) throw std::runtime_error("LAMBDORA has no member " + std::string(name) + " of that kind");

@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "CaretSpan.h"
-#include "calc/CoaxTable.h"
 #include "LambdoraFixture.h"
+#include "calc/CoaxTable.h"
 #include "runtime/forms/Announcer.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
@@ -59,6 +59,7 @@ const char* const kNarrow = "Liberation Sans Narrow";
 constexpr auto kEdit = QAccessible::EditableText;
 
 // In tab order.
+// clang-format off
 const ExpectedControl kTable[] = {
     {"Text1", Kind::MultiLineEdit, {8, 8, 449, 129}, kPeach, kBlue, 13, true, kSans, false, nullptr, "Help", kEdit},
     {"Text2", Kind::LineEdit, {336, 152, 113, 25}, kPeach, kBlack, 13, true, kSans, false, "FREQUENCY", "Frequency caption", kEdit},
@@ -73,6 +74,7 @@ const ExpectedControl kTable[] = {
     {"Text7", Kind::LineEdit, {232, 320, 33, 17}, kPeach, kBlack, 11, false, kNarrow, false, "", "Unit of whole number", kEdit},
     {"Text8", Kind::LineEdit, {336, 320, 41, 25}, kPeach, kBlack, 11, false, kSans, false, "", "Unit of remainder", kEdit},
 };
+// clang-format on
 
 void PrintTo(const ExpectedControl& row, std::ostream* out) { *out << row.name; }
 
@@ -176,6 +178,7 @@ TEST_F(LambdoraLayout, TabWalksAllTwelveInTableOrderAndWraps) {
 }
 
 TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
+    // clang-format off
     const std::array<std::string_view, 8> lines{
         "The QHA has an  impedance of 25 ohms or less. To match we ",
         "require a step down transformer. The easiest way is to use two or ",
@@ -186,6 +189,7 @@ TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
         "cables around the mast 4 to 6 times. Do this as close to the ",
         "antenna connection as possible.",
     };
+    // clang-format on
     std::string expected;
     for (std::string_view line : lines) (expected += line) += "\r\n";
     EXPECT_EQ(ui::kHelpText, expected);
@@ -266,11 +270,13 @@ TEST_F(LambdoraLayout, EveryHelpLineShowsWholeInsideTheBox) {
 
 // Long results need not fit: the result boxes show their leading digits.
 TEST_F(LambdoraLayout, CaptionsUnitsAndStartTextsShowWhole) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"Text2", "FREQUENCY"}, {"Text3", "137.500"}, {"Text4", "SELECT 50 OHM COAX"},
         {"Text5", "00"},        {"Text6", "00.0"},    {"Text7", "feet"},
         {"Text7", "meters"},    {"Text8", "inches"},  {"Text8", "cm"},
     };
+    // clang-format on
     for (const auto& [name, text] : cases) EXPECT_TRUE(ShowsWhole(As<QLineEdit>(name), QString::fromLatin1(text)));
 }
 
@@ -347,12 +353,14 @@ TEST_F(LambdoraLayout, PaintsTheFormAndBoxesInTheirColours) {
     const QImage shot = form->Widget().grab().toImage();
     const qreal ratio = form->Widget().devicePixelRatioF();
     EXPECT_EQ(shot.size(), QSize(470, 353) * ratio);
+    // clang-format off
     const std::pair<QPoint, QColor> samples[] = {
         {{465, 5}, kPeach},    {{465, 348}, kPeach},  // the form around the controls
         {{420, 186}, kWhite},                          // Text3, right of its text
         {{280, 320}, kWhite},  {{328, 338}, kWhite},   // Text6, borderless white to its corners
         {{334, 328}, kPeach},                          // between Text6 and Text8
     };
+    // clang-format on
     for (const auto& [point, colour] : samples) {
         EXPECT_EQ(ColourName(PixelAt(shot, point)), ColourName(colour)) << point.x() << "," << point.y();
     }
@@ -364,8 +372,8 @@ TEST_F(LambdoraLayout, DrawingSitsAtTheTopLeftInsideThePictureBox) {
     auto& picture = As<QLabel>("Picture1");
     const qreal ratio = picture.devicePixelRatioF();
     ASSERT_TRUE(ratio == 1 || ratio == 2) << "run at scale 1 and 2, the ratios the picture is drawn for: " << ratio;
-    const QString file = QStringLiteral(QHA_PICTURE_DIR) +
-                         (ratio == 1 ? QStringLiteral("/matching-section.png") : QStringLiteral("/matching-section@2x.png"));
+    const QString file = QStringLiteral(QHA_PICTURE_DIR) + (ratio == 1 ? QStringLiteral("/matching-section.png")
+                                                                       : QStringLiteral("/matching-section@2x.png"));
     const QImage drawing = QImage(file).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawing.isNull()) << qPrintable(file);
     EXPECT_EQ(picture.pixmap().devicePixelRatio(), ratio) << "made for another screen: blurred";
@@ -396,13 +404,17 @@ TEST_F(LambdoraLayout, WindowIconOffersEveryDrawnSize) {
 TEST(LambdoraUnderDarkTheme, KeepsTheClassicColours) {
     const QPalette before = QApplication::palette();
     QPalette dark;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) dark.setColor(role, QColor(0x20, 0x20, 0x20));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
     QApplication::setPalette(dark);
 
     calc::Module1 module1;
     ui::LAMBDORA form(module1);
-    auto named = [&](const char* name) -> QWidget& { return *form.Widget().findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto named = [&](const char* name) -> QWidget& {
+        return *form.Widget().findChild<QWidget*>(QString::fromLatin1(name));
+    };
     EXPECT_EQ(ColourName(named("Text2").palette().color(QPalette::Text)), ColourName(kBlack));
     EXPECT_EQ(ColourName(named("Text3").palette().color(QPalette::Base)), ColourName(kWhite));
     EXPECT_EQ(ColourName(named("Text8").palette().color(QPalette::Text)), ColourName(kBlack));

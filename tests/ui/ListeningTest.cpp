@@ -97,6 +97,7 @@ struct PasteCase {
     const char* kept;
 };
 
+// clang-format off
 const PasteCase kPastes[] = {
     {"TrailingLineFeed", "137.5\n", "137.5"},
     {"TrailingCrLf", "137.5\r\n", "137.5"},
@@ -106,6 +107,7 @@ const PasteCase kPastes[] = {
     {"OnlyABreak", "\n", ""},
     {"NoBreak", "145.5", "145.5"},
 };
+// clang-format on
 
 void PrintTo(const PasteCase& row, std::ostream* out) { *out << row.name; }
 

@@ -2,12 +2,12 @@
 // The form's images as the run-time loads them: the picture drawn for a
 // screen's device pixel ratio, or shrunk from the next larger one, and the
 // icon from a folder of sizes.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -62,11 +62,19 @@ TEST_F(PictureFiles, ShowsTheFileMadeForTheRatioOrShrinksTheNextLarger) {
         QSize pixels;
         qreal shownAt;
     } cases[] = {
-        {1.0, kAt1, {10, 4}, 1.0},   {2.0, kAt2, {20, 8}, 2.0},  {3.0, kAt3, {30, 12}, 3.0},
-        {1.25, kAt2, {13, 5}, 1.25}, {1.5, kAt2, {15, 6}, 1.5},  {2.5, kAt3, {25, 10}, 2.5},
+        {1.0, kAt1, {10, 4}, 1.0},
+        {2.0, kAt2, {20, 8}, 2.0},
+        {3.0, kAt3, {30, 12}, 3.0},
+        {1.25, kAt2, {13, 5}, 1.25},
+        {1.5, kAt2, {15, 6}, 1.5},
+        {2.5, kAt3, {25, 10}, 2.5},
         // Outside what was drawn: the nearest as it is, for Qt to scale as it paints.
-        {4.0, kAt3, {30, 12}, 3.0},  {5.0, kAt3, {30, 12}, 3.0}, {0.5, kAt1, {10, 4}, 1.0},
-        {0.0, kAt1, {10, 4}, 1.0},   {-1.0, kAt1, {10, 4}, 1.0}, {nan, kAt1, {10, 4}, 1.0},
+        {4.0, kAt3, {30, 12}, 3.0},
+        {5.0, kAt3, {30, 12}, 3.0},
+        {0.5, kAt1, {10, 4}, 1.0},
+        {0.0, kAt1, {10, 4}, 1.0},
+        {-1.0, kAt1, {10, 4}, 1.0},
+        {nan, kAt1, {10, 4}, 1.0},
     };
     for (const auto& c : cases) {
         const QImage shown = runtime::forms::LoadPicture(path, c.ratio);
@@ -139,8 +147,7 @@ TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
 bool AnImagePluginIsLoaded() {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);)
-        if (line.find("/imageformats/") != std::string::npos)
-            return true;
+        if (line.find("/imageformats/") != std::string::npos) return true;
     return false;
 }
 

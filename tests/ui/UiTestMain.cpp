@@ -2,8 +2,8 @@
 // The window's tests run on Qt's offscreen platform: no display needed, for
 // the tests themselves and for ctest's listing of them. The user's locale is
 // C unless QHA_TEST_LOCALE names another, so the decimal mark is known.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "runtime/forms/Project.h"
 #include "ui/Project1.h"

@@ -15,13 +15,13 @@ namespace {
 using namespace drawing;
 
 constexpr qreal kMidY = (kTopCableY + kBottomCableY) / 2;
-constexpr qreal kCableWidth = 7;          // jacket, outline included
+constexpr qreal kCableWidth = 7;  // jacket, outline included
 constexpr qreal kConnectorLength = 11;
-constexpr qreal kLeftConnectorX = 20;     // outer end of the left connectors
-constexpr qreal kRightConnectorX = 288;   // outer end of the right connectors
-constexpr qreal kCoilRadius = 24;         // half the coil's height on the picture
-constexpr qreal kCoilTilt = 0.5;          // how far we look along the coil's axis
-constexpr qreal kBendLength = 22;         // the S-bend up onto the mast and back down
+constexpr qreal kLeftConnectorX = 20;    // outer end of the left connectors
+constexpr qreal kRightConnectorX = 288;  // outer end of the right connectors
+constexpr qreal kCoilRadius = 24;        // half the coil's height on the picture
+constexpr qreal kCoilTilt = 0.5;         // how far we look along the coil's axis
+constexpr qreal kBendLength = 22;        // the S-bend up onto the mast and back down
 
 // Front and back of the coil in two blues, so the back half of each turn
 // reads as lying behind the mast.
@@ -116,8 +116,7 @@ void appendBend(Route& route, QPointF from, QPointF to) {
     const qreal middleX = (from.x() + to.x()) / 2;
     bend.cubicTo(QPointF(middleX, from.y()), QPointF(middleX, to.y()), to);
     constexpr int kSteps = 24;
-    for (int i = 1; i <= kSteps; ++i)
-        route.push_back({bend.pointAtPercent(qreal(i) / kSteps), true});
+    for (int i = 1; i <= kSteps; ++i) route.push_back({bend.pointAtPercent(qreal(i) / kSteps), true});
 }
 
 // One cable from its left connector to its right one; side -1 is the upper
@@ -140,10 +139,8 @@ Route cableRoute(qreal side) {
 void splitRoute(const Route& route, QPainterPath& front, QPainterPath& back) {
     for (std::size_t i = 0; i < route.size(); ++i) {
         QPainterPath& path = route[i].inFront ? front : back;
-        if (i == 0)
-            path.moveTo(route[i].at);
-        else if (route[i].inFront != route[i - 1].inFront)
-            path.moveTo(route[i - 1].at);
+        if (i == 0) path.moveTo(route[i].at);
+        else if (route[i].inFront != route[i - 1].inFront) path.moveTo(route[i - 1].at);
         path.lineTo(route[i].at);
     }
 }
@@ -153,8 +150,7 @@ void splitRoute(const Route& route, QPainterPath& front, QPainterPath& back) {
 void drawCables(QPainter& painter) {
     QPainterPath front;
     QPainterPath back;
-    for (const qreal side : {-1.0, 1.0})
-        splitRoute(cableRoute(side), front, back);
+    for (const qreal side : {-1.0, 1.0}) splitRoute(cableRoute(side), front, back);
     drawCable(painter, back, kBackShade);
     drawCable(painter, front, kFrontShade);
 }

@@ -27,7 +27,8 @@ using Layers = std::vector<Layer>;
 // for them: minimise a bar along the bottom, maximise a box with a thick top
 // edge, close a cross of `stroke` pixels wide steps.
 void addMinimise(Layers& layers, QRect box, int inset, int stroke) {
-    layers.push_back({QRect(box.left() + inset, box.bottom() - inset - stroke + 1, box.width() - 2 * inset, stroke), kFrame});
+    layers.push_back(
+        {QRect(box.left() + inset, box.bottom() - inset - stroke + 1, box.width() - 2 * inset, stroke), kFrame});
 }
 
 void addMaximise(Layers& layers, QRect box, int inset, int stroke) {
@@ -54,6 +55,7 @@ void addClose(Layers& layers, QRect box, int inset, int stroke) {
 // caption boxes and two text lines; from 32 px a shine along the title bar,
 // three caption boxes, and the form's two text boxes and a button; from
 // 128 px the glyphs in the caption boxes and a shine along the button too.
+// clang-format off
 Layers layout(int size) {
     switch (size) {
     case 16:
@@ -113,20 +115,19 @@ Layers layout(int size) {
         return {};
     }
 }
+// clang-format on
 
 }  // namespace
 
 QImage WindowIconImage(int size) {
     const Layers layers = layout(size);
-    if (layers.empty())
-        return {};
+    if (layers.empty()) return {};
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     // Whole-pixel rectangles only: no antialiasing, nothing to blur.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Layer& layer : layers)
-        painter.fillRect(layer.rect, layer.colour);
+    for (const Layer& layer : layers) painter.fillRect(layer.rect, layer.colour);
     return image;
 }
 

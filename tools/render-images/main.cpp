@@ -22,8 +22,7 @@ namespace {
 constexpr int kPictureScales[] = {1, 2, 3};
 
 bool savePng(const QImage& image, const QString& path) {
-    if (qha::exactpalette::WithExactPalette(image).save(path, "PNG"))
-        return true;
+    if (qha::exactpalette::WithExactPalette(image).save(path, "PNG")) return true;
     std::fprintf(stderr, "render-images: cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -39,13 +38,12 @@ bool saveFile(const QByteArray& bytes, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
-        std::fprintf(stderr,
-                     "usage: render-images ICON-DIR PICTURE-DIR   (the committed ones are app/icons and ui/pictures)\n");
+        std::fprintf(
+            stderr, "usage: render-images ICON-DIR PICTURE-DIR   (the committed ones are app/icons and ui/pictures)\n");
         return 2;
     }
     const QDir icons(arguments[1]);
@@ -58,18 +56,15 @@ int main(int argc, char* argv[]) {
 
     using namespace qha::render;
     for (const int size : kWindowIconSizes)
-        if (!savePng(WindowIconImage(size), icons.filePath(QStringLiteral("qha-balun-%1.png").arg(size))))
-            return 1;
+        if (!savePng(WindowIconImage(size), icons.filePath(QStringLiteral("qha-balun-%1.png").arg(size)))) return 1;
     // Windows picks 16 px for the title bar and 32 px for Alt+Tab.
     const QByteArray ico = qha::icofile::IcoFile({WindowIconImage(16), WindowIconImage(32)});
-    if (!saveFile(ico, icons.filePath(QStringLiteral("qha-balun.ico"))))
-        return 1;
+    if (!saveFile(ico, icons.filePath(QStringLiteral("qha-balun.ico")))) return 1;
 
     for (const int scale : kPictureScales) {
         const QString name = scale == 1 ? QStringLiteral("matching-section.png")
                                         : QStringLiteral("matching-section@%1x.png").arg(scale);
-        if (!savePng(MatchingSectionDrawing(scale), pictures.filePath(name)))
-            return 1;
+        if (!savePng(MatchingSectionDrawing(scale), pictures.filePath(name))) return 1;
     }
     return 0;
 }

@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FontConfigurationWarmUp.h"
 #include "Form.h"
 #include "FormFont.h"
-#include "GraphicalDesktop.h"
+#include "MissingDesktopReport.h"
 
 namespace qha::runtime::forms {
 
@@ -19,13 +20,10 @@ int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm
     static std::string programName(header.applicationName);
     static char* argv[] = {programName.data(), nullptr};
     static int argc = 1;
-    if (const auto why = MissingGraphicalDesktop()) {
-        std::fprintf(stderr, "%s: needs a graphical desktop to open its window, but %s.\n", programName.c_str(),
-                     why->c_str());
-        return EXIT_FAILURE;
-    }
     FontConfigurationWarmUp fonts;
+    std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
     QApplication application(argc, argv);
+    noDesktop.reset();
     fonts.Wait();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.

@@ -8,9 +8,11 @@ hidden by the font configuration. Each case checks the exit status, the
 program's own lines on stderr, whether its window opened (a Qt plugin loaded
 through QT_QPA_GENERIC_PLUGINS reports the visible windows once the event
 loop runs) and that no core file was left behind. Runs itself under xvfb-run
-for the case with a real display; exits 77 (skipped) only when xvfb-run is
-not installed."""
+for the cases with a real display; one case starts a fresh xvfb-run of its
+own, where the program is the server's first and only client. Exits 77
+(skipped) only when xvfb-run is not installed."""
 
+import glob
 import os
 import re
 import resource
@@ -39,6 +41,9 @@ class Case:
     lines: list = field(default_factory=list)  # each line of ours on stderr, in order; {face} is any face's name
     fonts: str | None = None  # a fontconfig configuration for FONTCONFIG_FILE, by name below
     not_on_stderr: list = field(default_factory=list)
+    # Started by a fresh xvfb-run of its own (without -noreset), whose server
+    # resets whenever its last client hangs up.
+    own_xvfb_run: bool = False
 
 
 def no_desktop(**env):
@@ -82,29 +87,42 @@ def write_font_configuration(folder, name):
     return path
 
 
+def wayland_plugin_installed():
+    """Whether Qt's Wayland platform plugin is there (package qt6-wayland,
+    which the Debian package recommends): without it, the line says so in
+    place of the display that does not answer."""
+    return bool(glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"))
+
+
 def cases(xvfb_display):
     dead = f":{unused_display_number()}"
     offscreen = {"QT_QPA_PLATFORM": "offscreen"}
+    no_compositor = ("no Wayland display answers at WAYLAND_DISPLAY=qha-no-compositor" if wayland_plugin_installed()
+                     else "Qt's Wayland platform plugin is not installed (package qt6-wayland)")
     return [
-        # No display: one line naming what is missing, status 1, no abort.
+        # No display: one line naming what is missing, status 1, no abort,
+        # and none of Qt's own lines about its plugins.
         Case("NoDisplayAtAll", no_desktop(), 1,
              [NO_DESKTOP + "DISPLAY is not set, and WAYLAND_DISPLAY is not set."]),
         Case("DisplayWithNoServer", no_desktop(DISPLAY=dead), 1,
              [NO_DESKTOP + f"no X display answers at DISPLAY={dead}, and WAYLAND_DISPLAY is not set."]),
         Case("WaylandSessionWithNoCompositor",
              no_desktop(XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY="qha-no-compositor"), 1,
-             [NO_DESKTOP + "DISPLAY is not set, and no Wayland display answers at "
-              "WAYLAND_DISPLAY=qha-no-compositor."]),
+             [NO_DESKTOP + f"DISPLAY is not set, and {no_compositor}."]),
         Case("NeitherAnswers", no_desktop(DISPLAY=dead, WAYLAND_DISPLAY="qha-no-compositor"), 1,
-             [NO_DESKTOP + f"no X display answers at DISPLAY={dead}, and no Wayland display answers "
-              "at WAYLAND_DISPLAY=qha-no-compositor."]),
+             [NO_DESKTOP + f"no X display answers at DISPLAY={dead}, and {no_compositor}."]),
+        # X11 asked for by name: only its variable counts.
+        Case("XcbAskedForWithoutADisplay", no_desktop(QT_QPA_PLATFORM="xcb"), 1,
+             [NO_DESKTOP + "DISPLAY is not set."]),
         # A display that answers, or a platform asked for by name: as before.
         Case("DisplayThatAnswers", no_desktop(DISPLAY=xvfb_display), None),
+        Case("FirstClientOfAFreshXvfbRun", no_desktop(), None, own_xvfb_run=True),
         Case("OffscreenAskedForWithoutADisplay", no_desktop(**offscreen), None),
         Case("DeadWaylandButXThatAnswers", no_desktop(DISPLAY=xvfb_display, XDG_SESSION_TYPE="wayland",
                                                        WAYLAND_DISPLAY="qha-no-compositor"), None),
-        # Asked for by name, the platform is Qt's to judge, with Qt's own report.
-        Case("XcbAskedForWithoutADisplay", no_desktop(QT_QPA_PLATFORM="xcb"), -signal.SIGABRT,
+        # A platform that is neither X11 nor Wayland is Qt's to judge, with
+        # Qt's own report of the plugins there are.
+        Case("UnknownPlatformAskedFor", no_desktop(QT_QPA_PLATFORM="qha-no-such-platform"), -signal.SIGABRT,
              not_on_stderr=[NO_DESKTOP]),
         # Fonts: the window opens; a line names the package and what will look wrong.
         Case("SystemFonts", offscreen, None, fonts="system"),
@@ -169,18 +187,23 @@ def run(case, binary, probe_dir, scratch):
     os.mkdir(workdir)
 
     expected_fault = case.status is not None and case.status < 0
-    program = subprocess.Popen([binary], env=env, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               text=True, preexec_fn=no_core_files if expected_fault else allow_core_files)
+    command = [binary]
+    if case.own_xvfb_run:
+        command = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24", *command]
+    # A session of its own, so that ending it ends xvfb-run's server too.
+    program = subprocess.Popen(command, env=env, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               text=True, start_new_session=True,
+                               preexec_fn=no_core_files if expected_fault else allow_core_files)
     problems = []
     if case.status is None:
         visible = wait_for_window(program)
         if visible != ["Form1"]:
             problems.append(f"the window did not open (visible windows: {visible}, status {program.poll()})")
-        program.terminate()
+        os.killpg(program.pid, signal.SIGTERM)
     try:
         _, stderr = program.communicate(timeout=TIMEOUT_SECONDS)
     except subprocess.TimeoutExpired:
-        program.kill()
+        os.killpg(program.pid, signal.SIGKILL)
         _, stderr = program.communicate()
         problems.append(f"still running after {TIMEOUT_SECONDS} s")
 

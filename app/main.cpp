@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include <memory>
+
 #include "calc/Module1.h"
 #include "runtime/forms/ThunRTMain.h"
+#include "ui/LAMBDORA.h"
 #include "ui/Project1.h"
 
-int main() {
-    qha::calc::Module1 module1;  // the calculator state, for the life of the process
-    return qha::runtime::forms::ThunRTMain(qha::ui::Project1(), [&module1] { return qha::ui::StartupForm(module1); });
+// Starts the run-time on Project1, whose start-up object is the form
+// LAMBDORA; the calculator state lives here, for the life of the process.
+int main(int argc, char* argv[]) {
+    qha::calc::Module1 module1;
+    return qha::runtime::forms::ThunRTMain(argc, argv, qha::ui::Project1(),
+                                           [&module1] { return std::make_unique<qha::ui::LAMBDORA>(module1); });
 }

@@ -29,6 +29,7 @@
 #include "runtime/forms/Form.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/Project.h"
+#include "ui/LAMBDORA.h"
 #include "ui/Project1.h"
 
 namespace {
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
         std::exit(1);
     });
 
-    const std::unique_ptr<qha::runtime::forms::Form> form = qha::ui::StartupForm(module1);
+    const auto form = std::make_unique<qha::ui::LAMBDORA>(module1);
     form->Load();
     form->Show();
     QWidget& window = form->Widget();

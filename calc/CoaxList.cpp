@@ -7,11 +7,6 @@
 
 namespace qha::calc {
 
-void FillCoaxList(runtime::ItemList& list) {
-    list.Clear();
-    for (const CoaxType& coax : CoaxTable) list.AddItem(coax.listText);
-}
-
 void SelectCoax(Module1& state, std::int16_t listIndex) {
     state.CoaxIndex = static_cast<float>(listIndex);  // exact for every 16-bit value
     for (std::size_t row = 0; row < CoaxTable.size(); ++row) {

@@ -3,14 +3,19 @@
 
 #include <cstdint>
 
+#include "CoaxTable.h"
 #include "Module1.h"
-#include "runtime/ItemList.h"
 
 namespace qha::calc {
 
-// Empties the coax list and appends the coax types in table order; nothing
-// is selected afterwards.
-void FillCoaxList(runtime::ItemList& list);
+// Empties the coax list and appends the coax types in table order (the
+// index argument left out); nothing is selected afterwards. The list is the
+// form's ListBox, which the core, having no Qt, knows only by these two calls.
+template <class List>
+void FillCoaxList(List& list) {
+    list.Clear();
+    for (const CoaxType& coax : CoaxTable) list.AddItem(coax.listText);
+}
 
 // Turns the list position the user picked into a velocity factor. A position
 // outside the table (-1 when nothing is selected) is stored in CoaxIndex but

@@ -12,13 +12,14 @@ struct CoaxType {
 };
 
 // The coax types in list order: list position k picks row k, so the list
-// must hold them in exactly this order, unsorted.
-inline constexpr std::array<CoaxType, 5> CoaxTable{{
+// must hold them in exactly this order, unsorted. A new row is all a new
+// coax takes here: the size follows the rows.
+inline constexpr auto CoaxTable = std::to_array<CoaxType>({
     {"RG 58", 0.66f},
     {"RG 58 foam", 0.79f},
     {"RG 8", 0.66f},
     {"RG 8 foam", 0.8f},
     {"RG 8x mini", 0.75f},
-}};
+});
 
 }  // namespace qha::calc

@@ -20,45 +20,45 @@ constexpr double kCmPerMetre = 100.0;
 // Stores the frequency and the quarter-wave length, then checks. Left to
 // right in double, rounded to single once, at the store of Length; an
 // overflow of that store counts too.
-void storeFrequencyAndLength(Module1& state, float frequency) {
+void StoreFrequencyAndLength(Module1& state, float frequency) {
     state.Freq = frequency;
     FpStatus status;
-    const double halfWave = status.divide(kHalfWaveFeetMHz, state.Freq);
-    const double inCable = status.multiply(halfWave, state.VF);
-    state.Length = status.storeSingle(status.divide(inCable, kHalfToQuarter));
-    status.check();
+    const double halfWave = status.Divide(kHalfWaveFeetMHz, state.Freq);
+    const double inCable = status.Multiply(halfWave, state.VF);
+    state.Length = status.StoreSingle(status.Divide(inCable, kHalfToQuarter));
+    status.Check();
 }
 
 }  // namespace
 
 ResultRow CalcInchFromFreq(Module1& state, float frequency) {
-    storeFrequencyAndLength(state, frequency);
+    StoreFrequencyAndLength(state, frequency);
 
     FpStatus status;
     const float wholeFeet = vbaFPInt(state.Length);
     state.Feet = wholeFeet;
-    const double footFraction = status.subtract(state.Length, wholeFeet);
-    state.Inches = status.storeSingle(status.multiply(footFraction, kInchesPerFoot));
-    status.check();
+    const double footFraction = status.Subtract(state.Length, wholeFeet);
+    state.Inches = status.StoreSingle(status.Multiply(footFraction, kInchesPerFoot));
+    status.Check();
 
     return {runtime::vbaStrR4(state.Feet), runtime::vbaStrR4(state.Inches), "feet", "inches"};
 }
 
 MetricLength SplitMetres(float lengthFeet) {
     FpStatus status;
-    const double inches = status.multiply(lengthFeet, kInchesPerFoot);
-    status.check();
-    const double metres = status.divide(status.multiply(inches, kCmPerInch), kCmPerMetre);
-    status.check();
+    const double inches = status.Multiply(lengthFeet, kInchesPerFoot);
+    status.Check();
+    const double metres = status.Divide(status.Multiply(inches, kCmPerInch), kCmPerMetre);
+    status.Check();
 
     const double wholeMetres = vbaFPInt(metres);
-    const double remainderCm = status.multiply(status.subtract(metres, wholeMetres), kCmPerMetre);
-    status.check();
+    const double remainderCm = status.Multiply(status.Subtract(metres, wholeMetres), kCmPerMetre);
+    status.Check();
     return {metres, wholeMetres, remainderCm};
 }
 
 ResultRow CalcMetricFromFreq(Module1& state, float frequency) {
-    storeFrequencyAndLength(state, frequency);
+    StoreFrequencyAndLength(state, frequency);
     const MetricLength split = SplitMetres(state.Length);
     return {runtime::vbaStrR8(split.wholeMetres), runtime::vbaStrR8(split.remainderCm), "meters", "cm"};
 }

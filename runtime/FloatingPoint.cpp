@@ -16,65 +16,65 @@ static_assert(FLT_EVAL_METHOD == 0,
 namespace qha::runtime {
 
 void vbaFPException(FpException exception) {
-    if (exception == FpException::DivisionByZero) raiseDivisionByZero();
+    if (exception == FpException::DivisionByZero) RaiseDivisionByZero();
     // An invalid operation and an overflow share the one error, 6.
-    raiseOverflow();
+    RaiseOverflow();
 }
 
 float vbaFPInt(float value) { return std::floor(value); }
 double vbaFPInt(double value) { return std::floor(value); }
 
-double FpStatus::divide(double dividend, double divisor) {
+double FpStatus::Divide(double dividend, double divisor) {
     const double quotient = dividend / divisor;
     // A finite non-zero over zero is the division-by-zero exception, not an
     // overflow, although its result is infinite too.
     if (divisor == 0.0 && std::isfinite(dividend) && dividend != 0.0) {
-        note(FpException::DivisionByZero);
+        Note(FpException::DivisionByZero);
     } else {
-        noteResult(dividend, divisor, quotient);
+        NoteResult(dividend, divisor, quotient);
     }
     return quotient;
 }
 
-double FpStatus::multiply(double a, double b) {
+double FpStatus::Multiply(double a, double b) {
     const double product = a * b;
-    noteResult(a, b, product);
+    NoteResult(a, b, product);
     return product;
 }
 
-double FpStatus::subtract(double a, double b) {
+double FpStatus::Subtract(double a, double b) {
     const double difference = a - b;
-    noteResult(a, b, difference);
+    NoteResult(a, b, difference);
     return difference;
 }
 
-float FpStatus::storeSingle(double value) {
+float FpStatus::StoreSingle(double value) {
     // Half an ulp above the largest single: from here on, rounding to
     // nearest (ties to even) gives infinity. Converting such a double with a
     // plain cast would be undefined behaviour in C++, so it is done by hand.
     constexpr double kSingleOverflowThreshold = 0x1.ffffffp127;
     if (std::isfinite(value) && std::fabs(value) >= kSingleOverflowThreshold) {
-        note(FpException::Overflow);
+        Note(FpException::Overflow);
         return std::signbit(value) ? -INFINITY : INFINITY;
     }
     return static_cast<float>(value);
 }
 
-void FpStatus::check() {
+void FpStatus::Check() {
     const FpException raised = first_;
     first_ = FpException::None;
     if (raised != FpException::None) vbaFPException(raised);
 }
 
-void FpStatus::noteResult(double a, double b, double result) {
+void FpStatus::NoteResult(double a, double b, double result) {
     if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) {
-        note(FpException::InvalidOperation);
+        Note(FpException::InvalidOperation);
     } else if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) {
-        note(FpException::Overflow);
+        Note(FpException::Overflow);
     }
 }
 
-void FpStatus::note(FpException exception) {
+void FpStatus::Note(FpException exception) {
     if (first_ == FpException::None) first_ = exception;
 }
 

@@ -25,24 +25,24 @@ double vbaFPInt(double value);
 // check is the one a check reports.
 class FpStatus {
 public:
-    double divide(double dividend, double divisor);
-    double multiply(double a, double b);
-    double subtract(double a, double b);
+    double Divide(double dividend, double divisor);
+    double Multiply(double a, double b);
+    double Subtract(double a, double b);
 
     // Rounds to the nearest single, ties to even: the one rounding of a
     // store into a single-precision variable. A finite double too large for
     // a single becomes an infinity and raises an overflow.
-    float storeSingle(double value);
+    float StoreSingle(double value);
 
     // The check that follows an arithmetic statement: raises the first
     // exception seen, if any, and starts afresh.
-    void check();
+    void Check();
 
-    FpException pending() const { return first_; }
+    FpException Pending() const { return first_; }
 
 private:
-    void noteResult(double a, double b, double result);
-    void note(FpException exception);
+    void NoteResult(double a, double b, double result);
+    void Note(FpException exception);
 
     FpException first_ = FpException::None;
 };

@@ -3,8 +3,8 @@
 
 namespace qha::runtime {
 
-void raiseOverflow() { throw RuntimeError(kOverflow, "Overflow"); }
-void raiseDivisionByZero() { throw RuntimeError(kDivisionByZero, "Division by zero"); }
-void raiseTypeMismatch() { throw RuntimeError(kTypeMismatch, "Type mismatch"); }
+void RaiseOverflow() { throw RuntimeError(kOverflow, "Overflow"); }
+void RaiseDivisionByZero() { throw RuntimeError(kDivisionByZero, "Division by zero"); }
+void RaiseTypeMismatch() { throw RuntimeError(kTypeMismatch, "Type mismatch"); }
 
 }  // namespace qha::runtime

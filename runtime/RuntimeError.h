@@ -14,8 +14,8 @@ public:
     RuntimeError(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
 
-    int number() const noexcept { return number_; }
-    std::string description() const { return what(); }
+    int Number() const noexcept { return number_; }
+    std::string Description() const { return what(); }
 
 private:
     int number_;
@@ -26,8 +26,8 @@ inline constexpr int kOverflow = 6;
 inline constexpr int kDivisionByZero = 11;
 inline constexpr int kTypeMismatch = 13;
 
-[[noreturn]] void raiseOverflow();
-[[noreturn]] void raiseDivisionByZero();
-[[noreturn]] void raiseTypeMismatch();
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseTypeMismatch();
 
 }  // namespace qha::runtime

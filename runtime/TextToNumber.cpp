@@ -12,12 +12,12 @@
 namespace qha::runtime {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -31,12 +31,12 @@ struct DecimalNumber {
 };
 
 // Splits `text` by the grammar; raises 13 where it does not match.
-DecimalNumber splitNumber(std::string_view text, DecimalMark mark) {
+DecimalNumber SplitNumber(std::string_view text, DecimalMark mark) {
     DecimalNumber number;
     std::size_t i = 0;
     auto takeDigits = [&] {
         const std::size_t start = i;
-        while (i < text.size() && isDigit(text[i])) ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
         return text.substr(start, i - start);
     };
     auto isDecimalMark = [&](char c) {
@@ -49,14 +49,14 @@ DecimalNumber splitNumber(std::string_view text, DecimalMark mark) {
         ++i;
         number.fractionDigits = takeDigits();
     }
-    if (number.integerDigits.empty() && number.fractionDigits.empty()) raiseTypeMismatch();
+    if (number.integerDigits.empty() && number.fractionDigits.empty()) RaiseTypeMismatch();
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.exponentNegative = text[i++] == '-';
         number.exponentDigits = takeDigits();
-        if (number.exponentDigits.empty()) raiseTypeMismatch();
+        if (number.exponentDigits.empty()) RaiseTypeMismatch();
     }
-    if (i != text.size()) raiseTypeMismatch();
+    if (i != text.size()) RaiseTypeMismatch();
     return number;
 }
 
@@ -64,7 +64,7 @@ DecimalNumber splitNumber(std::string_view text, DecimalMark mark) {
 // non-zero number; only asked of values too large or too small for a single,
 // where the answer is never in doubt. Saturates rather than overflows on an
 // exponent of thousands of digits.
-bool atLeastOne(const DecimalNumber& number) {
+bool AtLeastOne(const DecimalNumber& number) {
     constexpr std::int64_t kLimit = 1'000'000'000;
     std::int64_t exponent = 0;
     for (char c : number.exponentDigits) {
@@ -86,7 +86,7 @@ bool atLeastOne(const DecimalNumber& number) {
 }  // namespace
 
 float vbaR4Str(std::string_view text, DecimalMark mark) {
-    const DecimalNumber number = splitNumber(trimBlanks(text), mark);
+    const DecimalNumber number = SplitNumber(TrimBlanks(text), mark);
 
     // std::from_chars rounds correctly from the decimal straight to single;
     // it wants a point for the decimals and no plus sign.
@@ -105,11 +105,11 @@ float vbaR4Str(std::string_view text, DecimalMark mark) {
     float value = 0.0f;
     const auto [end, status] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (status == std::errc::result_out_of_range) {
-        if (atLeastOne(number)) raiseOverflow();
+        if (AtLeastOne(number)) RaiseOverflow();
         // Below half the smallest subnormal: the nearest single is zero.
         return number.negative ? -0.0f : 0.0f;
     }
-    if (status != std::errc{} || end != plain.data() + plain.size()) raiseTypeMismatch();
+    if (status != std::errc{} || end != plain.data() + plain.size()) RaiseTypeMismatch();
     return value;
 }
 

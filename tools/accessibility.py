@@ -65,6 +65,12 @@ class Program:
         """AT-SPI's Press action on a button."""
         self._do(name, "Press")
 
+    def offers(self, name, action):
+        """Whether the object offers that action now: a button behind a
+        message box offers no Press."""
+        actions = self.find(name).queryAction()
+        return action in [actions.getName(i) for i in range(actions.nActions)]
+
     def toggle(self, name):
         """AT-SPI's Toggle action on a list row: picks it or lets it go."""
         self._do(name, "Toggle")
@@ -74,6 +80,12 @@ class Program:
 
     def text(self, name):
         return self.find(name).queryText().getText(0, -1)
+
+    def extents(self, name):
+        """Where the object is on the screen: x, y, width, height in pixels,
+        as a screen reader's magnifier or a robot's pointer finds it."""
+        box = self.find(name).queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
 
     def selected(self, name):
         return self.find(name).getState().contains(self._pyatspi.STATE_SELECTED)

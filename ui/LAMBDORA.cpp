@@ -13,23 +13,9 @@
 
 namespace qha::ui {
 
-using runtime::forms::CommandButton;
-using runtime::forms::ListBox;
-using runtime::forms::PictureBox;
-using runtime::forms::TextBox;
-
 LAMBDORA::LAMBDORA(calc::Module1& module1)
     : Form(Project1(), LambdoraForm(), LambdoraControls()),
-      module1_(module1),
-      Text3(ControlNamed<TextBox>("Text3")),
-      Command1(ControlNamed<CommandButton>("Command1")),
-      Command2(ControlNamed<CommandButton>("Command2")),
-      List1(ControlNamed<ListBox>("List1")),
-      Text5(ControlNamed<TextBox>("Text5")),
-      Text7(ControlNamed<TextBox>("Text7")),
-      Text6(ControlNamed<TextBox>("Text6")),
-      Text8(ControlNamed<TextBox>("Text8")),
-      Picture1(ControlNamed<PictureBox>("Picture1")) {
+      module1_(module1) {
     // The form's images, from the resources built into the program.
     SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
     Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));

@@ -8,6 +8,7 @@
 #include "runtime/forms/ListBox.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/forms/TextBox.h"
+#include "ui/LambdoraLayout.h"
 
 namespace qha::ui {
 
@@ -18,6 +19,12 @@ namespace qha::ui {
 class LAMBDORA final : public runtime::forms::Form {
 public:
     explicit LAMBDORA(calc::Module1& module1);
+
+    // The controls, typed and named as their rows of the table say: Text3 is
+    // the frequency in MHz, the one input; Text5 to Text8 the result row.
+#define QHA_CONTROL_MEMBER(tab, kind, name, ...) runtime::forms::kind& name = ControlAt<runtime::forms::kind>(tab);
+    QHA_LAMBDORA_CONTROLS(QHA_CONTROL_MEMBER)
+#undef QHA_CONTROL_MEMBER
 
 private:
     void Form_Load();
@@ -30,16 +37,6 @@ private:
     void ReadyForFrequency();
 
     calc::Module1& module1_;
-
-    runtime::forms::TextBox& Text3;  // the frequency in MHz, the one input
-    runtime::forms::CommandButton& Command1;
-    runtime::forms::CommandButton& Command2;
-    runtime::forms::ListBox& List1;
-    runtime::forms::TextBox& Text5;  // the result row: number, unit, number, unit
-    runtime::forms::TextBox& Text7;
-    runtime::forms::TextBox& Text6;
-    runtime::forms::TextBox& Text8;
-    runtime::forms::PictureBox& Picture1;
 };
 
 }  // namespace qha::ui

@@ -12,20 +12,20 @@ constexpr quint32 kEntryBytes = 16;
 constexpr quint32 kInfoHeaderBytes = 40;  // BITMAPINFOHEADER
 
 // AND mask rows are 1 bit a pixel, padded to whole 32-bit words.
-int maskRowBytes(int width) {
+int MaskRowBytes(int width) {
     return (width + 31) / 32 * 4;
 }
 
-quint32 dibBytes(int size) {
-    return kInfoHeaderBytes + quint32(size) * quint32(size) * 4 + quint32(maskRowBytes(size)) * quint32(size);
+quint32 DibBytes(int size) {
+    return kInfoHeaderBytes + quint32(size) * quint32(size) * 4 + quint32(MaskRowBytes(size)) * quint32(size);
 }
 
 // The DIB of one entry: its header says twice the height, because the
 // colour rows and the mask rows are stacked; both run bottom row first.
-void writeDib(QDataStream& out, const QImage& image) {
+void WriteDib(QDataStream& out, const QImage& image) {
     const int size = image.width();
     out << kInfoHeaderBytes << qint32(size) << qint32(2 * size) << quint16(1) << quint16(32)
-        << quint32(0) /* BI_RGB */ << dibBytes(size) - kInfoHeaderBytes << qint32(0) << qint32(0)
+        << quint32(0) /* BI_RGB */ << DibBytes(size) - kInfoHeaderBytes << qint32(0) << qint32(0)
         << quint32(0) << quint32(0);
     for (int y = size - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -34,7 +34,7 @@ void writeDib(QDataStream& out, const QImage& image) {
     }
     for (int y = size - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QByteArray mask(maskRowBytes(size), '\0');
+        QByteArray mask(MaskRowBytes(size), '\0');
         for (int x = 0; x < size; ++x)
             if (qAlpha(row[x]) == 0)
                 mask[x / 8] = char(mask[x / 8] | (0x80 >> (x % 8)));
@@ -58,11 +58,11 @@ QByteArray IcoFile(const QList<QImage>& images) {
         const int size = image.width();
         // A width or height of 256 is written as 0.
         out << quint8(size % 256) << quint8(size % 256) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
-            << dibBytes(size) << offset;
-        offset += dibBytes(size);
+            << DibBytes(size) << offset;
+        offset += DibBytes(size);
     }
     for (const QImage& image : images)
-        writeDib(out, image.convertToFormat(QImage::Format_ARGB32));
+        WriteDib(out, image.convertToFormat(QImage::Format_ARGB32));
     return bytes;
 }
 

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
 #include <QStyleFactory>
 
 #include "FormFont.h"
@@ -46,6 +49,13 @@ void UseClassicLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(ClassicPalette());
     QApplication::setFont(ToQFont(kDefaultFont));  // for the message boxes; each control sets its own
+}
+
+void DrawFocusRectangle(QPainter& painter, const QRect& rectangle, const QColor& colour) {
+    QPen dotted(colour, 1);
+    dotted.setDashPattern({1, 1});
+    painter.setPen(dotted);
+    painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace qha::runtime::forms

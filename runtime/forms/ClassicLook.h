@@ -3,6 +3,10 @@
 
 #include <QPalette>
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace qha::runtime::forms {
 
 // The run-time's own light colours for everything the form calls "default":
@@ -10,6 +14,10 @@ namespace qha::runtime::forms {
 // not follow the desktop theme: the form's fixed peach would otherwise get a
 // dark theme's light text.
 QPalette ClassicPalette();
+
+// The run-time's dotted focus rectangle, one pixel on, one off, just inside
+// `rectangle`.
+void DrawFocusRectangle(QPainter& painter, const QRect& rectangle, const QColor& colour);
 
 // Fusion style, the classic palette and the run-time's default font for the
 // whole application, so the window and its message boxes look the same

@@ -20,8 +20,10 @@ CommandButton::CommandButton(Form& form, QWidget& parent, const ControlPropertie
     // clicks it a moment later: one that began behind a message box must not
     // click once the box is closed.
     QObject::connect(button, &QPushButton::pressed, button, [this] { pressedWhileHeld_ = form_.EventsHeld(); });
+    // The boxes a press writes do not have the focus: a listener hears them
+    // through the form's announcement.
     QObject::connect(button, &QPushButton::clicked, button, [this] {
-        if (!std::exchange(pressedWhileHeld_, false)) form_.RaiseEvent(click_);
+        if (!std::exchange(pressedWhileHeld_, false)) form_.Announce(form_.RaiseEventHeard(click_));
     });
 }
 

@@ -28,13 +28,22 @@ qsizetype MostThatFit(const QString& text, const QString& after, qsizetype least
     return fitting;
 }
 
+const QRegularExpression& ExponentForm() {
+    static const QRegularExpression exponentForm(QStringLiteral("^-?[0-9]*\\.?[0-9]+(E[+-][0-9]+)$"));
+    return exponentForm;
+}
+
 }  // namespace
+
+bool LostItsExponent(const QString& text, const QString& shown) {
+    const QRegularExpressionMatch number = ExponentForm().match(text);
+    return number.hasMatch() && !shown.endsWith(number.captured(1));
+}
 
 QString CutToFit(const QString& text, const std::function<bool(const QString&)>& fits) {
     if (fits(text)) return text;
 
-    static const QRegularExpression exponentForm(QStringLiteral("^-?[0-9]*\\.?[0-9]+(E[+-][0-9]+)$"));
-    if (const QRegularExpressionMatch number = exponentForm.match(text); number.hasMatch()) {
+    if (const QRegularExpressionMatch number = ExponentForm().match(text); number.hasMatch()) {
         const QString exponent = number.captured(1);
         const qsizetype kept = MostThatFit(text, exponent, 0, text.size() - exponent.size() - 1, fits);
         if (kept >= 0) return text.left(kept) + kEllipsis + exponent;

@@ -18,4 +18,8 @@ inline constexpr QChar kEllipsis{0x2026};
 // does. Gives `text` itself when it fits.
 QString CutToFit(const QString& text, const std::function<bool(const QString&)>& fits);
 
+// Whether `shown`, a cut of `text`, is a number in exponent form that lost
+// its exponent: its mantissa alone reads as another number.
+bool LostItsExponent(const QString& text, const QString& shown);
+
 }  // namespace qha::runtime::forms

@@ -2,11 +2,15 @@
 #include "Form.h"
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
+#include "Announcer.h"
 #include "ClassicLook.h"
 #include "CommandButton.h"
 #include "ListBox.h"
@@ -31,14 +35,16 @@ std::unique_ptr<Control> MakeControl(Form& form, QWidget& parent, const ControlP
 
 // The run-time's standard report: "Run-time error '13':", an empty line, the description.
 void ReportRuntimeError(const Form& owner, const RuntimeError& error) {
-    MsgBox(owner, "Run-time error '" + std::to_string(error.number()) + "':\n\n" + error.description(),
+    MsgBox(owner, "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description(),
            MsgBoxStyle::Critical);
 }
 
 }  // namespace
 
 Form::Form(const ProjectHeader& project, const FormProperties& properties, std::span<const ControlProperties> controls)
-    : projectName_(project.projectName), name_(properties.name), widget_(std::make_unique<QWidget>()) {
+    : projectName_(project.projectName),
+      name_(properties.name),
+      widget_((InstallAccessibleFactory(), std::make_unique<QWidget>())) {
     widget_->setObjectName(ToQString(properties.name));
     widget_->setWindowTitle(ToQString(properties.caption));
     QPalette palette = ClassicPalette();
@@ -48,6 +54,7 @@ Form::Form(const ProjectHeader& project, const FormProperties& properties, std::
     widget_->resize(properties.clientWidth.ToPixels(), properties.clientHeight.ToPixels());
 
     for (const ControlProperties& row : controls) controls_.push_back(MakeControl(*this, *widget_, row));
+    announcer_ = new Announcer(*widget_);
 
     std::vector<Control*> tabOrder;
     for (const auto& control : controls_) tabOrder.push_back(control.get());
@@ -80,15 +87,44 @@ void Form::RaiseEvent(const EventHandler& handler) {
 
 bool Form::EventsHeld() const { return MessageBoxOpen(); }
 
-Control* Form::Find(std::string_view name) const {
-    const auto found = std::ranges::find(controls_, name, &Control::Name);
-    return found == controls_.end() ? nullptr : found->get();
+QString Form::RaiseEventHeard(const EventHandler& handler) {
+    std::vector<std::pair<const Control*, QString>> written;
+    const int messagesBefore = MessageBoxesShown();
+    written_ = &written;
+    RaiseEvent(handler);
+    written_ = nullptr;
+    if (MessageBoxesShown() != messagesBefore) return {};
+    std::ranges::stable_sort(written, {}, [](const auto& entry) {
+        const QRect place = entry.first->Widget().geometry();
+        return std::pair(place.top(), place.left());
+    });
+    QStringList heard;
+    for (const auto& entry : written) {
+        if (!entry.second.isEmpty()) heard << entry.second;
+    }
+    return heard.join(QLatin1Char(' '));
 }
 
-void Form::NoSuchControl(std::string_view name, ControlKind kind) const {
-    const Control* other = Find(name);
-    qFatal("Form %s has no %s named %.*s%s%s", name_.c_str(), KindName(kind).data(), int(name.size()), name.data(),
-           other ? ": it is a " : "", other ? KindName(other->Kind()).data() : "");
+void Form::Announce(const QString& words) { announcer_->Say(words); }
+
+// A box written twice in one event is heard once, with its last text.
+void Form::TextWritten(const Control& box, const QString& text) {
+    if (!written_) return;
+    const auto same = std::ranges::find(*written_, &box, [](const auto& entry) { return entry.first; });
+    if (same != written_->end()) {
+        same->second = text;
+    } else {
+        written_->emplace_back(&box, text);
+    }
+}
+
+Control& Form::At(std::size_t row, ControlKind kind) const {
+    if (row >= controls_.size() || controls_[row]->Kind() != kind) {
+        qFatal("Form %s has no %s in row %zu%s%s", name_.c_str(), KindName(kind).data(), row,
+               row < controls_.size() ? ": it is a " : "",
+               row < controls_.size() ? KindName(controls_[row]->Kind()).data() : "");
+    }
+    return *controls_[row];
 }
 
 }  // namespace qha::runtime::forms

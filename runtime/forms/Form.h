@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Colour.h"
@@ -17,6 +20,8 @@ class QIcon;
 class QWidget;
 
 namespace qha::runtime::forms {
+
+class Announcer;
 
 struct FormProperties {
     std::string_view name;  // also the Qt object name
@@ -45,12 +50,14 @@ public:
     const std::string& ProjectName() const { return projectName_; }
     void SetIcon(const QIcon& icon);
 
-    // The control of that name and kind. A form whose table lacks it is a
-    // programming error: the program stops at once and says which.
+    // The control made from row `row` of the form's table, as its kind. A
+    // derived form binds its typed members with it, from the same rows the
+    // table is written in, so the kind always matches; a mismatch is a
+    // programming error and stops the program at once, saying which.
     template <class Kind>
-    Kind& ControlNamed(std::string_view name) const {
-        if (auto* control = dynamic_cast<Kind*>(Find(name))) return *control;
-        NoSuchControl(name, Kind::kKind);
+    Kind& ControlAt(std::size_t row) const {
+        Control& control = At(row, Kind::kKind);
+        return static_cast<Kind&>(control);
     }
 
     // Runs one event's handler, one at a time on the UI thread. A run-time
@@ -65,20 +72,32 @@ public:
     // or pick does nothing, then or afterwards.
     bool EventsHeld() const;
 
+    // Runs a press's handler as RaiseEvent does and gives what a listener
+    // should hear of it, who would otherwise hear nothing of boxes away from
+    // the focus: the texts the handler wrote into boxes, in reading order
+    // (top to bottom, then left to right), the empty ones left out, joined
+    // by spaces. Nothing when it opened a message box, which is heard itself.
+    QString RaiseEventHeard(const EventHandler& handler);
+    // A text box tells its form each time the program writes its text.
+    void TextWritten(const Control& box, const QString& text);
+    // Tells a screen reader `words` at once, wherever the focus is (Announcer).
+    void Announce(const QString& words);
+
 protected:
     void OnLoad(EventHandler handler) { load_ = std::move(handler); }
     // What the program does once the report of a run-time error is closed.
     void OnResumeAfterError(EventHandler handler) { resumeAfterError_ = std::move(handler); }
 
 private:
-    Control* Find(std::string_view name) const;
-    [[noreturn]] void NoSuchControl(std::string_view name, ControlKind kind) const;
+    Control& At(std::size_t row, ControlKind kind) const;
 
     std::string projectName_;
     std::string name_;
     EventHandler load_;
     EventHandler resumeAfterError_;
     bool unloaded_ = false;
+    Announcer* announcer_ = nullptr;                                      // a child of widget_
+    std::vector<std::pair<const Control*, QString>>* written_ = nullptr;  // while RaiseEventHeard runs
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<QWidget> widget_;  // last: its widgets go before the controls that point at them
 };

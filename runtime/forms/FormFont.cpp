@@ -27,6 +27,12 @@ QFont ToQFont(const FormFont& font) {
     return qfont;
 }
 
+QFont NarrowOf(const QFont& font) {
+    QFont narrow = font;
+    narrow.setFamilies({kFormFace, StandIn(Fallback::Narrow)});
+    return narrow;
+}
+
 std::optional<std::string> MissingFormFaces() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     QStringList missing;

@@ -28,6 +28,10 @@ inline constexpr FormFont kDefaultFont{8.25, false};
 // and 9.75 points are 11 and 13 pixels whatever the screen's dots per inch.
 QFont ToQFont(const FormFont& font);
 
+// `font` with the narrow stand-in for "MS Sans Serif", for a text that
+// needs less room than its box's face gives it.
+QFont NarrowOf(const QFont& font);
+
 // The form's boxes are measured for Liberation Sans and its narrow cut
 // (or MS Sans Serif itself): where the font database gives another face, or
 // none, this says which is missing, from which package, and what will look

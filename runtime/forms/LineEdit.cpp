@@ -8,8 +8,11 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "CutToFit.h"
+#include "FormFont.h"
+#include "OneLine.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -19,6 +22,8 @@ namespace {
 // to the top, as every box of the run-time is.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+// The window's default text, 8.25 points: no cut is drawn smaller.
+constexpr int kSmallestCutPixels = 11;
 
 // One line of `text` laid out as the line edit lays out its own.
 struct LaidOutLine {
@@ -37,6 +42,7 @@ struct LaidOutLine {
 }  // namespace
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new OneLineValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] { Recut(); });
 }
 
@@ -44,7 +50,18 @@ QString LineEdit::ShownWithoutFocus() const { return cut_.isNull() ? text() : cu
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
     editing_ = true;
+    changingFocus_ = true;
     QLineEdit::focusInEvent(event);
+    // Tab selects the whole text with the cursor at its end, and the line
+    // scrolls to the end: the box showed "45463562" of 32.9915545463562,
+    // which reads as another number. The same selection with the cursor at
+    // the start shows the number's start.
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    const int length = int(text().size());
+    if (selectsAll && hasSelectedText() && selectedText() == text()) setSelection(length, -length);
+    changingFocus_ = false;
     // Qt works out how far its line is scrolled only while it paints it, and
     // measures a click against that. It last painted the line while the box
     // had the focus before, maybe scrolled to its end; painting it now, with
@@ -54,14 +71,17 @@ void LineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event) {
+    changingFocus_ = true;
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason) return;  // its context menu: still copying or pasting here
-    editing_ = false;
-    // Qt keeps the cursor, and the line scrolled to it, when the focus
-    // leaves. A window that merely went inactive keeps its selection, as Qt
-    // keeps it; the box shows its start all the same.
-    if (reason != Qt::ActiveWindowFocusReason) setCursorPosition(0);
+    if (reason != Qt::PopupFocusReason) {  // its context menu: still copying or pasting here
+        editing_ = false;
+        // Qt keeps the cursor, and the line scrolled to it, when the focus
+        // leaves. A window that merely went inactive keeps its selection, as
+        // Qt keeps it; the box shows its start all the same.
+        if (reason != Qt::ActiveWindowFocusReason) setCursorPosition(0);
+    }
+    changingFocus_ = false;
     update();
 }
 
@@ -79,7 +99,7 @@ void LineEdit::paintEvent(QPaintEvent* event) {
     const QRect line = Line(area);
     painter.setClipRect(area);
     painter.setPen(palette().text().color());
-    const LaidOutLine shown(cut_, font());
+    const LaidOutLine shown(cut_, cutFace_);
     // Qt keeps the baseline where the font puts it whatever the line's own ascent.
     const int ascent = QFontMetrics(font()).ascent();
     shown.layout.draw(&painter, line.topLeft() - QPoint(0, qRound(shown.line.ascent()) - ascent));
@@ -108,13 +128,23 @@ QRect LineEdit::Line(const QRect& textArea) const {
 
 // Qt scrolls the line as soon as the text and the cursor after it need more
 // than the line's width.
-bool LineEdit::Fits(const QString& text) const {
-    return qRound(LaidOutLine(text, font()).line.naturalTextWidth()) + 1 <= Line(TextArea()).width();
+bool LineEdit::Fits(const QString& text, const QFont& face) const {
+    return qRound(LaidOutLine(text, face).line.naturalTextWidth()) + 1 <= Line(TextArea()).width();
 }
 
 void LineEdit::Recut() {
     const QString whole = text();
-    const QString shown = CutToFit(whole, [this](const QString& candidate) { return Fits(candidate); });
+    // 1.6236E+32 in the whole-number box was "1.6…": a number of two
+    // digits to a reader. The narrow face, then the narrow face at the
+    // size of the window's default text, keep room for its exponent.
+    QFont smallest = NarrowOf(font());
+    smallest.setPixelSize(std::min(font().pixelSize(), kSmallestCutPixels));
+    QString shown;
+    for (const QFont& face : {font(), NarrowOf(font()), smallest}) {
+        cutFace_ = face;
+        shown = CutToFit(whole, [&](const QString& candidate) { return Fits(candidate, face); });
+        if (!LostItsExponent(whole, shown)) break;
+    }
     cut_ = shown == whole ? QString() : shown;
     setToolTip(cut_.isNull() ? QString() : whole);
     update();

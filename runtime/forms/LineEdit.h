@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
 
@@ -10,7 +11,10 @@ namespace qha::runtime::forms {
 // Qt's line edit: cursor, selection and scrolling as the user makes them.
 // Without the focus it shows the start of its text, whatever was scrolled
 // while it had the focus; a text too long for it is drawn cut with an
-// ellipsis (CutToFit) and is the box's tooltip. The text itself never
+// ellipsis (CutToFit) and is the box's tooltip. A number in exponent form
+// whose exponent does not fit in the box's face is cut in the narrow face,
+// and if need be at the window's smallest size, rather than shown as a
+// mantissa alone. The text itself never
 // changes: text(), copying and what assistive technology reads stay whole.
 class LineEdit final : public QLineEdit {
 public:
@@ -19,6 +23,10 @@ public:
     // What the box shows of its text without the focus: the text itself
     // when it fits, else its cut.
     QString ShownWithoutFocus() const;
+
+    // While the box takes or gives up the focus: the selection it changes
+    // then is told by the focus announcement.
+    bool ChangingFocus() const { return changingFocus_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -30,11 +38,13 @@ protected:
 private:
     QRect TextArea() const;
     QRect Line(const QRect& textArea) const;
-    bool Fits(const QString& text) const;
+    bool Fits(const QString& text, const QFont& face) const;
     void Recut();
 
-    bool editing_ = false;  // has the focus, or lent it to its own context menu
-    QString cut_;           // null while the text fits
+    bool editing_ = false;
+    bool changingFocus_ = false;  // has the focus, or lent it to its own context menu
+    QString cut_;                 // null while the text fits
+    QFont cutFace_;               // what the cut is drawn in
 };
 
 }  // namespace qha::runtime::forms

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ListBox.h"
 
+#include <QColor>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QString>
 
+#include "ClassicLook.h"
 #include "Form.h"
 #include "ToQString.h"
 
@@ -23,9 +24,27 @@ protected:
     // Qt makes the first row current when the list is tabbed into, so the
     // first Down would pick the second row. The run-time's list has no
     // current row until one is picked: the first arrow key picks the first.
+    // With a row picked, that row is current again: the arrow keys go on
+    // from it. Without scrolling: a click that gave the focus lands on the
+    // row that was under the pointer.
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
-        if (!selectionModel()->hasSelection()) selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        const QModelIndexList picked = selectionModel()->selectedIndexes();
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(picked.isEmpty() ? QModelIndex() : picked.front(),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+
+    // Qt tells assistive technology that the current row has the focus
+    // whether or not the list has it, so a screen reader found a focused
+    // row besides the box that has the focus. Without the focus the list
+    // has no current row.
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
 
     // A click that misses every row leaves the pick as it is (Qt would clear
@@ -50,10 +69,8 @@ protected:
         if (!viewport()->rect().contains(rectangle)) rectangle = viewport()->rect();
         const bool picked = selectionModel()->isSelected(row) && rectangle == visualRect(row);
         QPainter painter(viewport());
-        QPen dotted(palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText), 1);
-        dotted.setDashPattern({1, 1});
-        painter.setPen(dotted);
-        painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
+        const QColor colour = palette().color(picked ? QPalette::HighlightedText : QPalette::WindowText);
+        DrawFocusRectangle(painter, rectangle, colour);
     }
 
     // A rectangle round the rows in sight would scroll along with them.

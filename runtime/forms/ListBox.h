@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "Control.h"
-#include "runtime/ItemList.h"
 
 class QItemSelection;
 class QListWidget;
@@ -17,15 +16,18 @@ namespace qha::runtime::forms {
 // changes the selection, by mouse or by arrow key; a Ctrl+click that clears
 // it is a Click too, with ListIndex -1. Tabbing into the list picks nothing.
 // A pick while the form's events are held is taken back.
-class ListBox final : public Control, public qha::runtime::ItemList {
+class ListBox final : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::ListBox;
 
     ListBox(Form& form, QWidget& parent, const ControlProperties& properties);
 
-    void Clear() override;
-    void AddItem(std::string_view text) override;
-    std::int16_t ListIndex() const override;
+    // Removes every item.
+    void Clear();
+    // Appends an item at the end (the index argument left out).
+    void AddItem(std::string_view text);
+    // The 0-based position of the selected item, -1 when none is selected.
+    std::int16_t ListIndex() const;
 
     void OnClick(EventHandler handler) { click_ = std::move(handler); }
 

@@ -57,17 +57,27 @@ int& OpenBoxes() {
     return open;
 }
 
+int& BoxesShown() {
+    static int shown = 0;
+    return shown;
+}
+
 }  // namespace
 
 void MsgBox(const Form& owner, std::string_view prompt, MsgBoxStyle style) {
     struct Open {
-        Open() { ++OpenBoxes(); }
+        Open() {
+            ++OpenBoxes();
+            ++BoxesShown();
+        }
         ~Open() { --OpenBoxes(); }
     } open;
     Presenter()(MsgBoxCall{&owner.Widget(), owner.ProjectName(), std::string(prompt), style});
 }
 
 bool MessageBoxOpen() { return OpenBoxes() > 0; }
+
+int MessageBoxesShown() { return BoxesShown(); }
 
 MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter) {
     if (!presenter) presenter = ShowModalDialog;

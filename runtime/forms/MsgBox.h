@@ -33,6 +33,9 @@ void MsgBox(const Form& owner, std::string_view prompt, MsgBoxStyle style);
 // called until it returns, through the dialog or the presenter put in its place.
 bool MessageBoxOpen();
 
+// How many message boxes the program has opened so far, closed ones too.
+int MessageBoxesShown();
+
 // Puts `presenter` in place of the real modal dialog (tests and the monkey
 // use this to catch message boxes without one); an empty one restores the
 // dialog. Returns the presenter it replaced.

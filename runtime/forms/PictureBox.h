@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 #include "Control.h"
 
 class QLabel;
-class QString;
 class QWidget;
 
 namespace qha::runtime::forms {
@@ -20,10 +22,16 @@ public:
     // The picture in the file `path` and the ones beside it for larger
     // device pixel ratios (LoadPicture), shown at its own size in logical
     // pixels in the image for the box's ratio: sharp on a scaled screen too.
+    // When the window moves to a screen of another ratio, the box picks the
+    // image for that one.
     void SetPicture(const QString& path);
 
 private:
+    void ShowPictureForRatio();
+
     QLabel* label_;
+    QString path_;
+    qreal shownRatio_ = 0;
 };
 
 }  // namespace qha::runtime::forms

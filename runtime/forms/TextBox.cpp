@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "Form.h"
 #include "LineEdit.h"
 #include "ToQString.h"
 
@@ -51,10 +52,12 @@ std::string TextBox::Text() const {
 void TextBox::SetText(std::string_view text) {
     if (plainTextEdit_) {
         plainTextEdit_->setPlainText(ToQString(text));  // CR LF becomes one line break
+        form_.TextWritten(*this, plainTextEdit_->toPlainText());
         return;
     }
     lineEdit_->setText(ToQString(text));
     lineEdit_->setCursorPosition(0);
+    form_.TextWritten(*this, lineEdit_->text());
 }
 
 void TextBox::SelectAll() {

@@ -8,23 +8,17 @@
 #include <optional>
 #include <string>
 
-#include "FontConfigurationWarmUp.h"
 #include "Form.h"
 #include "FormFont.h"
 #include "MissingDesktopReport.h"
 
 namespace qha::runtime::forms {
 
-int ThunRTMain(const ProjectHeader& header, const StartupForm& createStartupForm) {
-    // The program has no command line: Qt sees the program's name and nothing else.
-    static std::string programName(header.applicationName);
-    static char* argv[] = {programName.data(), nullptr};
-    static int argc = 1;
-    FontConfigurationWarmUp fonts;
+int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const StartupForm& createStartupForm) {
+    const std::string programName(header.applicationName);
     std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
     QApplication application(argc, argv);
     noDesktop.reset();
-    fonts.Wait();
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces()) std::fprintf(stderr, "%s: %s.\n", programName.c_str(), missing->c_str());

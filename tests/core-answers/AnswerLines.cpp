@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "CoreRun.h"
+#include "VelocityFactors.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextToNumber.h"
 
@@ -86,7 +87,7 @@ void appendReadBack(std::string_view text, runtime::DecimalMark mark, std::strin
     try {
         appendSingle(runtime::vbaR4Str(text, mark), out);
     } catch (const runtime::RuntimeError& error) {
-        out += "error " + std::to_string(error.number());
+        out += "error " + std::to_string(error.Number());
     } catch (const std::exception& other) {
         out += std::string("error (") + other.what() + ")";
     }
@@ -94,11 +95,11 @@ void appendReadBack(std::string_view text, runtime::DecimalMark mark, std::strin
 
 }  // namespace
 
-void appendAnswerLines(std::uint32_t frequencyBits, std::string& out) {
+void AppendAnswerLines(std::uint32_t frequencyBits, std::string& out) {
     const float freq = std::bit_cast<float>(frequencyBits);
-    for (const float velocityFactor : velocityFactors()) {
-        appendRun(frequencyBits, "INCH", velocityFactor, runCoreInch(freq, velocityFactor), false, out);
-        appendRun(frequencyBits, "METRIC", velocityFactor, runCoreMetric(freq, velocityFactor), true, out);
+    for (const float velocityFactor : known::VelocityFactors()) {
+        appendRun(frequencyBits, "INCH", velocityFactor, RunCoreInch(freq, velocityFactor), false, out);
+        appendRun(frequencyBits, "METRIC", velocityFactor, RunCoreMetric(freq, velocityFactor), true, out);
     }
 
     // The same 9 significant digits the comparison with the model reads back.

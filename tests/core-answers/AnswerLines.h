@@ -15,6 +15,6 @@
 namespace qha::answers {
 
 // Appends the lines for the frequency with these bits, each ended by '\n'.
-void appendAnswerLines(std::uint32_t frequencyBits, std::string& out);
+void AppendAnswerLines(std::uint32_t frequencyBits, std::string& out);
 
 }  // namespace qha::answers

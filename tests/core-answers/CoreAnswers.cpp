@@ -49,7 +49,7 @@ struct Options {
     unsigned threads = 1;
 };
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(int argc, char** argv) {
     constexpr std::uint64_t kMaxPattern = std::numeric_limits<std::uint32_t>::max();
     Options options;
     const unsigned cores = std::thread::hardware_concurrency();
@@ -102,7 +102,7 @@ public:
     void answers(std::uint64_t begin, std::uint64_t end, std::string& out) const {
         for (std::uint64_t i = begin; i < end; ++i) {
             const std::uint32_t bits = pattern(i);
-            if (std::isfinite(std::bit_cast<float>(bits))) appendAnswerLines(bits, out);
+            if (std::isfinite(std::bit_cast<float>(bits))) AppendAnswerLines(bits, out);
         }
     }
 
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     // The same bytes as on every other system: no carriage return added.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const std::optional<Options> options = parseOptions(argc, argv);
+    const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);
         return 2;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "calc/CoaxTable.h"
 #include "calc/Module1.h"
 #include "runtime/RuntimeError.h"
 
@@ -50,7 +49,7 @@ Outcome runFrom(float start, float velocityFactor, const Calculation& calculatio
     try {
         calculation(outcome);
     } catch (const runtime::RuntimeError& error) {
-        outcome.error = error.number();
+        outcome.error = error.Number();
     } catch (const std::exception& other) {
         outcome.error = -1;
         outcome.thrown = other.what();
@@ -81,29 +80,14 @@ CoreRun runCore(float velocityFactor, const Calculation& calculation) {
     return run;
 }
 
-constexpr std::array<float, 5> distinctFactors() {
-    std::array<float, 5> factors{};  // [0] = 0: no coax picked yet
-    std::size_t n = 1;
-    for (const calc::CoaxType& coax : calc::CoaxTable) {
-        const auto end = factors.begin() + static_cast<std::ptrdiff_t>(n);
-        if (std::find(factors.begin(), end, coax.velocityFactor) == end) factors.at(n++) = coax.velocityFactor;
-    }
-    if (n != factors.size()) throw "the coax table's distinct factors no longer fill the list";
-    return factors;
-}
-
-constexpr std::array<float, 5> kVelocityFactors = distinctFactors();
-
 }  // namespace
 
-std::span<const float> velocityFactors() { return kVelocityFactors; }
-
-CoreRun runCoreInch(float freq, float velocityFactor) {
+CoreRun RunCoreInch(float freq, float velocityFactor) {
     return runCore(velocityFactor,
                    [freq](Outcome& outcome) { outcome.row = calc::CalcInchFromFreq(outcome.state, freq); });
 }
 
-CoreRun runCoreMetric(float freq, float velocityFactor) {
+CoreRun RunCoreMetric(float freq, float velocityFactor) {
     return runCore(velocityFactor, [freq](Outcome& outcome) {
         outcome.row = calc::CalcMetricFromFreq(outcome.state, freq);
         outcome.split = calc::SplitMetres(outcome.state.Length);

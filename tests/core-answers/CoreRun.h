@@ -8,16 +8,12 @@
 // digest both start from it.
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "calc/QuarterWave.h"
 #include "calc/ResultRow.h"
 
 namespace qha::answers {
-
-// No coax picked yet (0), then each distinct velocity factor of the coax table.
-std::span<const float> velocityFactors();
 
 // The list position the runs start with. It does not enter the arithmetic;
 // any value shows whether a calculation wrote it.
@@ -35,7 +31,7 @@ struct CoreRun {
     calc::MetricLength split{};  // metric only, when no error: SplitMetres(Length)
 };
 
-CoreRun runCoreInch(float freq, float velocityFactor);
-CoreRun runCoreMetric(float freq, float velocityFactor);
+CoreRun RunCoreInch(float freq, float velocityFactor);
+CoreRun RunCoreMetric(float freq, float velocityFactor);
 
 }  // namespace qha::answers

@@ -30,7 +30,7 @@ class CoreRunTells : public testing::TestWithParam<Case> {};
 TEST_P(CoreRunTells, WhatWasStored) {
     const Case& c = GetParam();
     const float freq = std::bit_cast<float>(c.freqBits);
-    const CoreRun run = c.metric ? runCoreMetric(freq, c.vf) : runCoreInch(freq, c.vf);
+    const CoreRun run = c.metric ? RunCoreMetric(freq, c.vf) : RunCoreInch(freq, c.vf);
     EXPECT_EQ(run.error, c.error);
     // Freq and Length are stored before the first check, whatever follows.
     ASSERT_TRUE(run.freq.has_value());

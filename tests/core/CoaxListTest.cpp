@@ -1,50 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/CoaxList.h"
+#include "calc/CoaxTable.h"
 #include "calc/Module1.h"
 
 namespace qha::calc {
 namespace {
 
-// A list that records what it was told.
-class RecordingList : public runtime::ItemList {
-public:
-    std::vector<std::string> items{"left over"};
-    std::int16_t selected = -1;
-
-    void Clear() override { items.clear(); }
-    void AddItem(std::string_view text) override { items.emplace_back(text); }
-    std::int16_t ListIndex() const override { return selected; }
-};
-
-TEST(FillCoaxList, EmptiesTheListThenAppendsTheFiveTypesInTableOrder) {
-    RecordingList list;
-    FillCoaxList(list);
-    EXPECT_EQ(list.items, (std::vector<std::string>{"RG 58", "RG 58 foam", "RG 8", "RG 8 foam", "RG 8x mini"}));
-    EXPECT_EQ(list.ListIndex(), -1);
+// The one hand-written copy of the coax table, to hold the table to: the
+// list texts in list order, unsorted, each with its factor as a single.
+// Every other test takes the rows from calc/CoaxTable.h.
+TEST(CoaxTable, HoldsTheCoaxTypesInListOrderWithTheirFactors) {
+    const std::vector<std::pair<std::string_view, float>> expected{
+        {"RG 58", 0.66f}, {"RG 58 foam", 0.79f}, {"RG 8", 0.66f}, {"RG 8 foam", 0.8f}, {"RG 8x mini", 0.75f}};
+    std::vector<std::pair<std::string_view, float>> table;
+    for (const CoaxType& coax : CoaxTable) table.emplace_back(coax.listText, coax.velocityFactor);
+    EXPECT_EQ(table, expected);
 }
 
-struct Pick {
-    std::int16_t position;
-    float velocityFactor;
-};
-
-class SelectCoaxPick : public testing::TestWithParam<Pick> {};
-
-TEST_P(SelectCoaxPick, SetsTheFactorOfThatRow) {
-    Module1 state;
-    SelectCoax(state, GetParam().position);
-    EXPECT_EQ(state.CoaxIndex, static_cast<float>(GetParam().position));
-    EXPECT_EQ(state.VF, GetParam().velocityFactor);
+TEST(SelectCoax, SetsTheFactorOfTheRowPicked) {
+    for (std::size_t row = 0; row < CoaxTable.size(); ++row) {
+        Module1 state;
+        SelectCoax(state, static_cast<std::int16_t>(row));
+        EXPECT_EQ(state.CoaxIndex, static_cast<float>(row));
+        EXPECT_EQ(state.VF, CoaxTable[row].velocityFactor) << CoaxTable[row].listText;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(EachRow, SelectCoaxPick, testing::Values(
-    Pick{0, 0.66f}, Pick{1, 0.79f}, Pick{2, 0.66f}, Pick{3, 0.8f}, Pick{4, 0.75f}));
 
 TEST(SelectCoax, FactorsAreSinglesNotDecimals) {
     Module1 state;
@@ -55,12 +43,13 @@ TEST(SelectCoax, FactorsAreSinglesNotDecimals) {
 }
 
 TEST(SelectCoax, APositionOutsideTheTableKeepsTheLastFactor) {
-    for (std::int16_t position : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{-32768}, std::int16_t{32767}}) {
+    const auto pastTheEnd = static_cast<std::int16_t>(CoaxTable.size());
+    for (std::int16_t position : {std::int16_t{-1}, pastTheEnd, std::int16_t{-32768}, std::int16_t{32767}}) {
         Module1 state;
         SelectCoax(state, 1);
         SelectCoax(state, position);
         EXPECT_EQ(state.CoaxIndex, static_cast<float>(position));
-        EXPECT_EQ(state.VF, 0.79f) << "position " << position;
+        EXPECT_EQ(state.VF, CoaxTable[1].velocityFactor) << "position " << position;
     }
 }
 

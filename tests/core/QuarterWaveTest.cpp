@@ -140,7 +140,7 @@ TEST_P(FailedCalculation, RaisesItsErrorKeepingWhatWasStored) {
             calculate(state, row.frequency, runtime::DecimalMark::Point);
             ADD_FAILURE() << "\"" << row.frequency << "\" raised nothing";
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), row.error);
+            EXPECT_EQ(error.Number(), row.error);
         }
         const float wantFreq = row.freq.value_or(before.Freq);
         const float wantLength = row.length.value_or(before.Length);
@@ -178,8 +178,9 @@ TEST(FailedCalculation, TinyFrequencyWithNoCoaxIsNoError) {
 }
 
 TEST(DecimalComma, IsPassedToTheConversion) {
-    Module1 state = stateWithCoax(0);
-    EXPECT_EQ(CalcInch(state, "137,5", runtime::DecimalMark::PointOrComma).remainder, "2.169601");
+    const KnownResult& known = known::kWeatherSatelliteRg58;
+    Module1 state = stateWithCoax(known.coax);
+    EXPECT_EQ(CalcInch(state, "137,5", runtime::DecimalMark::PointOrComma).remainder, known.inch[1]);
     EXPECT_THROW(CalcInch(state, "137,5"), RuntimeError);
 }
 

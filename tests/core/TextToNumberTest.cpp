@@ -18,7 +18,7 @@ int errorOf(std::string_view text, DecimalMark mark = DecimalMark::Point) {
     try {
         vbaR4Str(text, mark);
     } catch (const RuntimeError& error) {
-        return error.number();
+        return error.Number();
     }
     return 0;
 }

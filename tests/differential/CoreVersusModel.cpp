@@ -38,7 +38,7 @@ std::string describeText(std::string_view text) {
         shown += (c >= ' ' && c <= '~') ? c : '?';
     }
     shown += text.size() > 60 ? "\"... (" + std::to_string(text.size()) + " bytes)" : "\"";
-    if (!printable || text.size() > 60) shown += " bytes " + hexBytes(text.substr(0, 60));
+    if (!printable || text.size() > 60) shown += " bytes " + HexBytes(text.substr(0, 60));
     return shown;
 }
 
@@ -120,7 +120,7 @@ private:
 
 }  // namespace
 
-void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
+void CompareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
                  Differences& out) {
     Recorder r(out, freq, velocityFactor, "INCH");
     r.error(core, model.error);
@@ -139,7 +139,7 @@ void compareInch(const CoreRun& core, const model::InchOutcome& model, float fre
     if (core.error == 0 && model.error == model::kNoError) r.texts(core.row, model.texts);
 }
 
-void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
+void CompareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
                    Differences& out) {
     Recorder r(out, freq, velocityFactor, "METRIC");
     r.error(core, model.error);
@@ -158,16 +158,16 @@ void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float
     }
 }
 
-void compareCalculations(float freq, Differences& out) {
-    for (const float velocityFactor : velocityFactors()) {
-        compareInch(runCoreInch(freq, velocityFactor), model::inchFromFrequency(freq, velocityFactor), freq,
+void CompareCalculations(float freq, Differences& out) {
+    for (const float velocityFactor : VelocityFactors()) {
+        CompareInch(RunCoreInch(freq, velocityFactor), model::InchFromFrequency(freq, velocityFactor), freq,
                     velocityFactor, out);
-        compareMetric(runCoreMetric(freq, velocityFactor), model::metricFromFrequency(freq, velocityFactor), freq,
+        CompareMetric(RunCoreMetric(freq, velocityFactor), model::MetricFromFrequency(freq, velocityFactor), freq,
                       velocityFactor, out);
     }
 }
 
-void compareNineDigitText(float x, Differences& out) {
+void CompareNineDigitText(float x, Differences& out) {
     char text[32];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 8);
     if (written.ec != std::errc{}) {
@@ -192,20 +192,20 @@ void compareNineDigitText(float x, Differences& out) {
     expectBack(runtime::DecimalMark::PointOrComma);
 }
 
-void compareFrequency(float freq, Differences& out) {
-    compareCalculations(freq, out);
-    compareNineDigitText(freq, out);
+void CompareFrequency(float freq, Differences& out) {
+    CompareCalculations(freq, out);
+    CompareNineDigitText(freq, out);
 }
 
-void compareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out) {
-    const model::Parsed want = model::parseFrequency(text, mark == runtime::DecimalMark::PointOrComma);
+void CompareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out) {
+    const model::Parsed want = model::ParseFrequency(text, mark == runtime::DecimalMark::PointOrComma);
     int error = 0;
     std::string thrown;
     float got = 0.0f;
     try {
         got = runtime::vbaR4Str(text, mark);
     } catch (const runtime::RuntimeError& raised) {
-        error = raised.number();
+        error = raised.Number();
     } catch (const std::exception& other) {
         error = -1;
         thrown = other.what();

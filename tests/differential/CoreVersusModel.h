@@ -12,14 +12,15 @@
 
 #include "CoreRun.h"
 #include "ReferenceModel.h"
+#include "VelocityFactors.h"
 #include "runtime/TextToNumber.h"
 
 namespace qha::differential {
 
 using answers::CoreRun;
-using answers::runCoreInch;
-using answers::runCoreMetric;
-using answers::velocityFactors;
+using answers::RunCoreInch;
+using answers::RunCoreMetric;
+using known::VelocityFactors;
 
 // One way the core and the model disagree: on what input, and in what.
 struct Difference {
@@ -35,26 +36,26 @@ using Differences = std::vector<Difference>;
 // for bit, except that a NaN matches any NaN, whatever its sign and payload;
 // the coax choice left alone; and, when there is no error, the three doubles
 // (metric) and the four texts.
-void compareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
+void CompareInch(const CoreRun& core, const model::InchOutcome& model, float freq, float velocityFactor,
                  Differences& out);
-void compareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
+void CompareMetric(const CoreRun& core, const model::MetricOutcome& model, float freq, float velocityFactor,
                    Differences& out);
 
 // Both calculations of the core against the model for every velocity factor.
-void compareCalculations(float freq, Differences& out);
+void CompareCalculations(float freq, Differences& out);
 
 // The text of x with 9 significant digits (std::to_chars, scientific, 8
 // digits after the point: "1.37500000e+02") must convert back to x bit for
 // bit through vbaR4Str, with '.' as the mark, and with ',' where a comma
 // marks decimals. 9 digits tell every single apart.
-void compareNineDigitText(float x, Differences& out);
+void CompareNineDigitText(float x, Differences& out);
 
 // Everything the exhaustive check asks of one finite single taken as Freq:
-// compareCalculations and compareNineDigitText.
-void compareFrequency(float freq, Differences& out);
+// CompareCalculations and CompareNineDigitText.
+void CompareFrequency(float freq, Differences& out);
 
-// vbaR4Str against the model's parseFrequency for one text: the same error
+// vbaR4Str against the model's ParseFrequency for one text: the same error
 // (6 or 13, or none) and then the same single bit for bit.
-void compareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out);
+void CompareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out);
 
 }  // namespace qha::differential

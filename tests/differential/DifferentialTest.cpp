@@ -39,7 +39,7 @@ void expectNone(const Differences& differences, const char* over) {
 
 void comparePatterns(const std::vector<std::uint32_t>& patterns, Differences& out) {
     for (const std::uint32_t bits : patterns)
-        if (std::isfinite(singleOf(bits))) compareFrequency(singleOf(bits), out);
+        if (std::isfinite(singleOf(bits))) CompareFrequency(singleOf(bits), out);
 }
 
 // The patterns from `bits - around` to `bits + around`.
@@ -96,13 +96,13 @@ TEST(CoreVersusModel, AgreesOnZerosSubnormalsAndTheRangeEnds) {
 // factor, and its neighbours of either sign.
 TEST(CoreVersusModel, AgreesWhereLengthOverflows) {
     std::vector<std::uint32_t> patterns;
-    for (const float vf : velocityFactors()) {
+    for (const float vf : VelocityFactors()) {
         if (vf == 0.0f) continue;  // 0 times any finite quotient fits
         const std::uint32_t fits = firstWhere(1, bitsOf(1.0f), [vf](float freq) {
-            return model::inchFromFrequency(freq, vf).error == model::kNoError;
+            return model::InchFromFrequency(freq, vf).error == model::kNoError;
         });
-        ASSERT_EQ(model::inchFromFrequency(singleOf(fits - 1), vf).error, model::kOverflow) << vf;
-        ASSERT_EQ(model::inchFromFrequency(singleOf(fits - 1), vf).failedCheck, model::Check::length) << vf;
+        ASSERT_EQ(model::InchFromFrequency(singleOf(fits - 1), vf).error, model::kOverflow) << vf;
+        ASSERT_EQ(model::InchFromFrequency(singleOf(fits - 1), vf).failedCheck, model::Check::length) << vf;
         addAround(patterns, fits, 3);
         addAround(patterns, fits | 0x8000'0000u, 3);
     }
@@ -120,18 +120,18 @@ TEST(CoreVersusModel, AgreesWhereLengthOverflows) {
 TEST(CoreVersusModel, AgreesWhereATinyNegativeLengthRoundsUpToAWholeFootOrMetre) {
     const auto twelveInches = [](float vf) {
         return [vf](float freq) {
-            const model::InchOutcome inch = model::inchFromFrequency(freq, vf);
+            const model::InchOutcome inch = model::InchFromFrequency(freq, vf);
             return inch.feet == -1.0f && inch.inches == 12.0f;
         };
     };
     const auto hundredCentimetres = [](float vf) {
         return [vf](float freq) {
-            const model::MetricOutcome metric = model::metricFromFrequency(freq, vf);
+            const model::MetricOutcome metric = model::MetricFromFrequency(freq, vf);
             return metric.wholeMetres == -1.0 && metric.remainderCm == 100.0;
         };
     };
     std::vector<std::uint32_t> patterns;
-    for (const float vf : velocityFactors()) {
+    for (const float vf : VelocityFactors()) {
         if (vf == 0.0f) continue;  // Length is -0: 0 inches
         for (const std::function<bool(float)>& roundsUp : {std::function<bool(float)>(twelveInches(vf)),
                                                            std::function<bool(float)>(hundredCentimetres(vf))}) {
@@ -249,7 +249,7 @@ TEST(CoreVersusModel, AgreesOnTheConversionsEdges) {
     Differences differences;
     for (const std::string& text : texts)
         for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
-            compareConversion(text, mark, differences);
+            CompareConversion(text, mark, differences);
     expectNone(differences, "the conversion's edge cases");
 }
 
@@ -260,8 +260,8 @@ TEST(CoreVersusModel, AgreesOnRandomTexts) {
     for (int i = 0; i < 40'000; ++i) {
         const std::string text = texts.next();
         for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
-            compareConversion(text, mark, differences);
-        numbers += model::parseFrequency(text, true).ok;
+            CompareConversion(text, mark, differences);
+        numbers += model::ParseFrequency(text, true).ok;
     }
     expectNone(differences, "random texts");
     // The sample must reach the conversion's arithmetic, not only its refusals.
@@ -284,11 +284,11 @@ class ComparisonSees : public testing::TestWithParam<Spoilt> {};
 
 TEST_P(ComparisonSees, TheOneSpoiltThing) {
     const Spoilt& row = GetParam();
-    CoreRun run = row.metric ? runCoreMetric(row.freq, row.vf) : runCoreInch(row.freq, row.vf);
+    CoreRun run = row.metric ? RunCoreMetric(row.freq, row.vf) : RunCoreInch(row.freq, row.vf);
     row.spoil(run);
     Differences differences;
-    if (row.metric) compareMetric(run, model::metricFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
-    else compareInch(run, model::inchFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
+    if (row.metric) CompareMetric(run, model::MetricFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
+    else CompareInch(run, model::InchFromFrequency(row.freq, row.vf), row.freq, row.vf, differences);
     ASSERT_EQ(differences.size(), 1u);
     EXPECT_EQ(differences[0].what.rfind(row.named, 0), 0u) << differences[0].what;
 }
@@ -336,12 +336,12 @@ class ANaNLength : public testing::TestWithParam<StoredLength> {};
 
 TEST_P(ANaNLength, MatchesAnyNaN) {
     const StoredLength& row = GetParam();
-    const model::MetricOutcome model = model::metricFromFrequency(0.0f, 0.0f);
+    const model::MetricOutcome model = model::MetricFromFrequency(0.0f, 0.0f);
     ASSERT_TRUE(std::isnan(model.length));
-    CoreRun run = runCoreMetric(0.0f, 0.0f);
+    CoreRun run = RunCoreMetric(0.0f, 0.0f);
     run.length = singleOf(row.bits);
     Differences differences;
-    compareMetric(run, model, 0.0f, 0.0f, differences);
+    CompareMetric(run, model, 0.0f, 0.0f, differences);
     ASSERT_EQ(differences.size(), row.differs ? 1u : 0u);
     if (row.differs) {
         EXPECT_EQ(differences[0].what.rfind("Length: core", 0), 0u) << differences[0].what;
@@ -367,7 +367,7 @@ TEST(HexBytes, ShowsEachByteAsTwoHexDigits) {
         {"\xc2\xa0"sv, "c2 a0"},  // a no-break space in UTF-8
         {"\xff\x80\x7f"sv, "ff 80 7f"},
     };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(hexBytes(text), shown) << shown;
+    for (const auto& [text, shown] : cases) EXPECT_EQ(HexBytes(text), shown) << shown;
 }
 
 }  // namespace

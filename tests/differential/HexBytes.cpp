@@ -3,7 +3,7 @@
 
 namespace qha::differential {
 
-std::string hexBytes(std::string_view bytes) {
+std::string HexBytes(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
     for (const char c : bytes) {

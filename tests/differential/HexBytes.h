@@ -9,6 +9,6 @@ namespace qha::differential {
 // The bytes of a text in hex, two digits each, separated by spaces
 // ("31 2c 35"; nothing for no bytes): how a failing check shows a text that
 // may hold anything, NUL, invalid UTF-8 and all.
-std::string hexBytes(std::string_view bytes);
+std::string HexBytes(std::string_view bytes);
 
 }  // namespace qha::differential

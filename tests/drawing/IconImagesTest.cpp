@@ -48,15 +48,15 @@ TEST_P(WindowIconImageTest, HasABlueTitleBarAboveALightBody) {
 
     int blueRows = 0;
     for (int y = top; y < top + size / 3; ++y)
-        blueRows += shareOfRow(image, y, 0, size - 1, isBlue) >= 0.5 ? 1 : 0;
+        blueRows += shareOfRow(image, y, 0, size - 1, IsBlue) >= 0.5 ? 1 : 0;
     EXPECT_GE(blueRows, std::max(3, size / 8)) << "title bar rows";
 
     int lightRows = 0;
     for (int y = size / 2; y < size * 7 / 8; ++y)
-        lightRows += shareOfRow(image, y, 0, size - 1, isLight) >= 0.5 ? 1 : 0;
+        lightRows += shareOfRow(image, y, 0, size - 1, IsLight) >= 0.5 ? 1 : 0;
     EXPECT_GE(lightRows, size / 4) << "body rows";
     for (int y = size / 2; y < size * 7 / 8; ++y)
-        EXPECT_LT(shareOfRow(image, y, 0, size - 1, isBlue), 0.5) << "the body is blue at row " << y;
+        EXPECT_LT(shareOfRow(image, y, 0, size - 1, IsBlue), 0.5) << "the body is blue at row " << y;
 }
 
 // Hand-set whole pixels: every pixel fully opaque or fully clear, and only a

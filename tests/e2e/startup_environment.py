@@ -44,6 +44,7 @@ class Case:
     # Started by a fresh xvfb-run of its own (without -noreset), whose server
     # resets whenever its last client hangs up.
     own_xvfb_run: bool = False
+    args: list = field(default_factory=list)  # on the command line, for Qt: the program reads none itself
 
 
 def no_desktop(**env):
@@ -118,6 +119,8 @@ def cases(xvfb_display):
         Case("DisplayThatAnswers", no_desktop(DISPLAY=xvfb_display), None),
         Case("FirstClientOfAFreshXvfbRun", no_desktop(), None, own_xvfb_run=True),
         Case("OffscreenAskedForWithoutADisplay", no_desktop(**offscreen), None),
+        # Qt's own options reach Qt, as in any Qt program.
+        Case("OffscreenAskedForOnTheCommandLine", no_desktop(), None, args=["-platform", "offscreen"]),
         Case("DeadWaylandButXThatAnswers", no_desktop(DISPLAY=xvfb_display, XDG_SESSION_TYPE="wayland",
                                                        WAYLAND_DISPLAY="qha-no-compositor"), None),
         # A platform that is neither X11 nor Wayland is Qt's to judge, with
@@ -187,7 +190,7 @@ def run(case, binary, probe_dir, scratch):
     os.mkdir(workdir)
 
     expected_fault = case.status is not None and case.status < 0
-    command = [binary]
+    command = [binary, *case.args]
     if case.own_xvfb_run:
         command = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24", *command]
     # A session of its own, so that ending it ends xvfb-run's server too.

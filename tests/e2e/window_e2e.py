@@ -8,14 +8,15 @@ would drive it, with xdotool's pointer and keys: INCH before any coax is
 picked, then a frequency typed, a coax picked and INCH pressed, then a typo
 reported and retyped, then METRIC and the focus tabbed once round the
 window, which must leave the result row as METRIC left it. Behind each
-message box, presses, a pick and a new frequency come through AT-SPI, as a
-screen reader or test robot sends them, and must do nothing, then or once
-the box is closed; with no box open the same route picks and calculates.
+message box the buttons offer no Press through AT-SPI, and a pick and a new
+frequency sent that way, as a screen reader or test robot sends them, must
+do nothing, then or once the box is closed; with no box open the same route picks and calculates.
 Writes screenshots into OUTDIR, closes the window as a window manager would
 and checks that the program ends with status 0. Exits 77 (skipped) only
 when xvfb-run is not installed."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -26,14 +27,31 @@ import xwindow  # noqa: E402
 
 PEACH = (255, 224, 192)
 WHITE = (255, 255, 255)
-# Where the user points, in the window's pixels (the control table's twips / 15).
-TEXT3 = (380, 185)
-LIST1_FIRST_ROW = (190, 240)
-COMMAND1 = (340, 252)
-COMMAND2 = (428, 252)
-RESULT_ROW = (176, 320, 377, 345)  # Text5 to Text8: left, top, right, bottom
+# Where the user points is where the window says its controls are, by
+# their accessible names: the frequency box Text3, the list's first row,
+# INCH and METRIC.
+TEXT3 = "Frequency (MHz)"
+LIST1_FIRST_ROW = "RG 58"
+COMMAND1 = "INCH"
+COMMAND2 = "METRIC"
 # The result row by accessible name: Text5, Text6, Text7, Text8.
 RESULT_NAMES = ("Result whole number", "Result remainder", "Unit of whole number", "Unit of remainder")
+# The known result of the frequency the window starts with, on RG 58: the
+# first row of the known results the core's and the window's tests read.
+KNOWN_RESULTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "known", "KnownResults.h")
+
+
+def known_start_on_rg58():
+    """Whole feet and inches of kWeatherSatelliteRg58, as INCH shows them."""
+    with open(KNOWN_RESULTS, encoding="utf-8") as header:
+        # Any spacing and line breaks between the fields, as a formatter may lay them out.
+        found = re.search(r'kWeatherSatelliteRg58\{\s*"\w+",\s*"137\.500",\s*0,\s*[^,]+,\s*\{"([^"]*)",\s*"([^"]*)"\}',
+                          header.read())
+    if not found:
+        raise LookupError(f"no kWeatherSatelliteRg58 for 137.500 MHz on row 0 in {KNOWN_RESULTS}")
+    return list(found.groups())
+
+
 # An accessibility press shows the button down and clicks it 0.1 s later.
 PRESS_SETTLES = 0.5
 
@@ -43,14 +61,21 @@ def xdotool(*args):
 
 
 class User:
-    def __init__(self, dpy, window, outdir):
+    def __init__(self, dpy, window, outdir, a11y):
         self.dpy = dpy
         self.outdir = outdir
         self.window = window
+        self.a11y = a11y
         self.x, self.y, _, _ = xwindow.geometry(dpy, window)
 
-    def click(self, point):
-        xdotool("mousemove", self.x + point[0], self.y + point[1], "click", "1")
+    def box(self, name):
+        """The control's rectangle in the window's pixels: left, top, right, bottom."""
+        x, y, width, height = self.a11y.extents(name)
+        return x - self.x, y - self.y, x - self.x + width, y - self.y + height
+
+    def click(self, name):
+        left, top, right, bottom = self.box(name)
+        xdotool("mousemove", self.x + (left + right) // 2, self.y + (top + bottom) // 2, "click", "1")
 
     def type_frequency(self, text):
         self.click(TEXT3)
@@ -95,20 +120,26 @@ def main():
     try:
         form = xwindow.wait_for_window(dpy, "Form1", process=program)
         a11y = accessibility.Program("qha-balun")
-        user = User(dpy, form, outdir)
+        user = User(dpy, form, outdir, a11y)
         start = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-start.png"), *start)
         check(start[:2] == (470, 353), f"the client area is 470 by 353 (it is {start[0]} by {start[1]})")
         check(xwindow.pixel(start, 465, 5) == PEACH, "the form is peach")
-        check(xwindow.pixel(start, 420, 186) == WHITE, "the frequency box is white")
+        frequency = user.box(TEXT3)
+        check(xwindow.pixel(start, frequency[2] - 5, (frequency[1] + frequency[3]) // 2) == WHITE,
+              f"the frequency box is white (at {frequency})")
+        boxes = [user.box(name) for name in RESULT_NAMES]
+        # Text5 to Text8: left, top, right, bottom of all four.
+        result_row_box = (min(b[0] for b in boxes), min(b[1] for b in boxes),
+                          max(b[2] for b in boxes), max(b[3] for b in boxes))
+        print(f"  the result row is at {result_row_box}, INCH at {user.box(COMMAND1)}, RG 58 at {user.box(LIST1_FIRST_ROW)}")
 
-        print("INCH at once, before any coax is picked; behind the message, INCH three times, METRIC and")
-        print("a pick of RG 58 through AT-SPI")
+        print("INCH at once, before any coax is picked; behind the message, INCH and METRIC offer no")
+        print("Press and a pick of RG 58 comes through AT-SPI")
         user.click(COMMAND1)
         xwindow.wait_for_window(dpy, "Project1", timeout=10)
-        for button in ("INCH", "INCH", "INCH", "METRIC"):
-            a11y.press(button)
-            time.sleep(PRESS_SETTLES)
+        for button in ("INCH", "METRIC"):
+            check(not a11y.offers(button, "Press"), f"{button} offers no Press behind the message")
         check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the presses behind the message opened no other")
         a11y.toggle("RG 58")
         time.sleep(PRESS_SETTLES)
@@ -116,7 +147,7 @@ def main():
         user.acknowledge_message("no coax picked", "e2e-no-coax.png")
         time.sleep(PRESS_SETTLES)
         check(not xwindow.windows_named(dpy, "Project1"), "nothing ran once the message was closed")
-        check(crop(user.look(), RESULT_ROW) == crop(start, RESULT_ROW), "the result row still shows 00 and 00.0")
+        check(crop(user.look(), result_row_box) == crop(start, result_row_box), "the result row still shows 00 and 00.0")
         check(not a11y.selected("RG 58"), "RG 58 is still not picked")
 
         print("with no message open, RG 58 and INCH through AT-SPI")
@@ -125,7 +156,8 @@ def main():
         time.sleep(PRESS_SETTLES)
         check(a11y.selected("RG 58"), "RG 58 is picked")
         row = result_row(a11y)
-        check(row == ["1", "2.169601", "feet", "inches"], f"137.500 MHz on RG 58 shows 1 feet 2.169601 inches ({row})")
+        feet, inches = known_start_on_rg58()
+        check(row == [feet, inches, "feet", "inches"], f"137.500 MHz on RG 58 shows {feet} feet {inches} inches ({row})")
 
         print("145 MHz, RG 58, INCH")
         user.type_frequency("145")
@@ -133,40 +165,39 @@ def main():
         user.click(COMMAND1)
         inch = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-inch.png"), *inch)
-        check(crop(inch, RESULT_ROW) != crop(start, RESULT_ROW), "the result row shows a result")
+        check(crop(inch, result_row_box) != crop(start, result_row_box), "the result row shows a result")
 
-        print("a typo; behind its report, 137.5 set as the frequency and INCH pressed through AT-SPI;")
+        print("a typo; behind its report, 137.5 set as the frequency through AT-SPI, INCH offers no Press;")
         print("then the frequency retyped at once")
         user.type_frequency("abc")
         user.click(COMMAND1)
         xwindow.wait_for_window(dpy, "Project1", timeout=10)
         before = result_row(a11y)
         a11y.set_text("Frequency (MHz)", "137.5")
-        a11y.press("INCH")
-        time.sleep(PRESS_SETTLES)
+        check(not a11y.offers("INCH", "Press"), "INCH offers no Press behind the report")
         check(len(xwindow.windows_named(dpy, "Project1")) == 1, "the press behind the report opened no other message")
         check(result_row(a11y) == before, "with the report on screen the result row is unchanged")
         user.acknowledge_message("the type mismatch", "e2e-type-mismatch.png")
         time.sleep(PRESS_SETTLES)
         check(not xwindow.windows_named(dpy, "Project1"), "nothing ran once the report was closed")
         check(result_row(a11y) == before, "the press behind the report changed no result box afterwards")
-        check(crop(user.look(), RESULT_ROW) == crop(inch, RESULT_ROW), "the report changed no result box")
+        check(crop(user.look(), result_row_box) == crop(inch, result_row_box), "the report changed no result box")
         check(bool(xwindow.windows_named(dpy, "Form1")), "the window is still there")
         xdotool("type", "--delay", "30", "137.5")  # the focus is back in the frequency, its text selected
         user.click(COMMAND1)
         retyped = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
-        check(crop(retyped, RESULT_ROW) != crop(inch, RESULT_ROW), "137.5 replaced abc and gave a new result")
+        check(crop(retyped, result_row_box) != crop(inch, result_row_box), "137.5 replaced abc and gave a new result")
 
         print("METRIC, then Tab once round the window")
         user.click(COMMAND2)
         metric = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-metric.png"), *metric)
-        check(crop(metric, RESULT_ROW) != crop(retyped, RESULT_ROW), "METRIC replaced the result row")
+        check(crop(metric, result_row_box) != crop(retyped, result_row_box), "METRIC replaced the result row")
         xdotool("key", "--delay", "30", *["Tab"] * 12)
         tabbed = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-tab-round.png"), *tabbed)
-        check(crop(tabbed, RESULT_ROW) == crop(metric, RESULT_ROW),
+        check(crop(tabbed, result_row_box) == crop(metric, result_row_box),
               "after a Tab round the result row shows what it showed after METRIC")
 
         print("closing the window")

@@ -29,7 +29,7 @@ constexpr std::uint64_t kChunk = 4096;
 
 class Sweep {
 public:
-    explicit Sweep(const Options& options) : options_(options), count_(patternCount(options)) {}
+    explicit Sweep(const Options& options) : options_(options), count_(PatternCount(options)) {}
 
     std::uint64_t count() const { return count_; }
     std::uint64_t done() const { return done_.load(); }
@@ -52,7 +52,7 @@ public:
                 if (!std::isfinite(freq)) continue;
                 ++checked;
                 differences.clear();
-                differential::compareFrequency(freq, differences);
+                differential::CompareFrequency(freq, differences);
                 if (!differences.empty()) {
                     ++mismatches;
                     report(bits, differences);
@@ -110,7 +110,7 @@ int run(const Options& options) {
     for (std::thread& thread : pool) thread.join();
     progress.finish(sweep.done());
 
-    const double seconds = progress.secondsSoFar();
+    const double seconds = progress.SecondsSoFar();
     std::fprintf(stderr, "exhaustive: %llu patterns (0x%08x to 0x%08x, stride %u) in %.1f s on %u threads, %.0f patterns/s\n",
                  static_cast<unsigned long long>(sweep.count()), options.first, options.last, options.stride, seconds,
                  threads, static_cast<double>(sweep.count()) / seconds);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string error;
-    const std::optional<Options> options = parseOptions(argc, argv, std::thread::hardware_concurrency(), error);
+    const std::optional<Options> options = ParseOptions(argc, argv, std::thread::hardware_concurrency(), error);
     if (!options) {
         std::fprintf(stderr, "exhaustive: %s\n%s", error.c_str(), kUsage);
         return 2;

@@ -8,11 +8,11 @@
 
 namespace qha::exhaustive {
 
-std::uint64_t patternCount(const Options& options) {
+std::uint64_t PatternCount(const Options& options) {
     return (static_cast<std::uint64_t>(options.last) - options.first) / options.stride + 1;
 }
 
-std::optional<Options> parseOptions(int argc, const char* const* argv, unsigned defaultThreads, std::string& error) {
+std::optional<Options> ParseOptions(int argc, const char* const* argv, unsigned defaultThreads, std::string& error) {
     constexpr std::uint64_t kMaxPattern = std::numeric_limits<std::uint32_t>::max();
     Options options;
     options.threads = defaultThreads == 0 ? 1 : defaultThreads;

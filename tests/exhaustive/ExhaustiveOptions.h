@@ -17,11 +17,11 @@ struct Options {
 };
 
 // How many patterns the range and stride take, infinities and NaNs included.
-std::uint64_t patternCount(const Options& options);
+std::uint64_t PatternCount(const Options& options);
 
 // The options from the command line; on a mistake, nothing and `error` says why.
 // Bit patterns are decimal or hex with 0x.
-std::optional<Options> parseOptions(int argc, const char* const* argv, unsigned defaultThreads, std::string& error);
+std::optional<Options> ParseOptions(int argc, const char* const* argv, unsigned defaultThreads, std::string& error);
 
 inline constexpr const char* kUsage =
     "usage: exhaustive [--threads N] [--stride N] [--range FIRST LAST] [--max-report K]\n"

@@ -23,7 +23,7 @@ Progress::Progress(std::uint64_t total, std::FILE* out)
       terminal_(isatty(fileno(out)) == 1),
       interval_(terminal_ ? std::chrono::milliseconds(250) : std::chrono::milliseconds(5000)) {}
 
-double Progress::secondsSoFar() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+double Progress::SecondsSoFar() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
 void Progress::show(std::uint64_t done) {
     const Clock::time_point now = Clock::now();
@@ -39,7 +39,7 @@ void Progress::finish(std::uint64_t done) {
 }
 
 void Progress::print(std::uint64_t done) {
-    const double seconds = secondsSoFar();
+    const double seconds = SecondsSoFar();
     const double fraction = total_ == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total_);
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
     const std::string left =

@@ -23,7 +23,7 @@ public:
     // The last state, and the line ended.
     void finish(std::uint64_t done);
 
-    double secondsSoFar() const;
+    double SecondsSoFar() const;
 
 private:
     void print(std::uint64_t done);

@@ -19,7 +19,7 @@ using runtime::DecimalMark;
 
 [[noreturn]] void report(std::string_view text, const differential::Differences& found) {
     std::fprintf(stderr, "\nfuzz_frequency: the core and the MPFR model disagree on a text of %zu bytes: %s\n",
-                 text.size(), text.empty() ? "(empty)" : differential::hexBytes(text).c_str());
+                 text.size(), text.empty() ? "(empty)" : differential::HexBytes(text).c_str());
     for (const differential::Difference& d : found) std::fprintf(stderr, "  %s\n    %s\n", d.input.c_str(), d.what.c_str());
     std::abort();
 }
@@ -28,19 +28,19 @@ using runtime::DecimalMark;
 
 // The comparisons are those of the differential test and the exhaustive
 // check, so that all three hold the core to the same things.
-void checkFrequencyText(std::string_view text) {
+void CheckFrequencyText(std::string_view text) {
     differential::Differences found;
     bool calculated = false;
     std::uint32_t calculatedBits = 0;
     for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma}) {
-        differential::compareConversion(text, mark, found);
-        const model::Parsed parsed = model::parseFrequency(text, mark == DecimalMark::PointOrComma);
+        differential::CompareConversion(text, mark, found);
+        const model::Parsed parsed = model::ParseFrequency(text, mark == DecimalMark::PointOrComma);
         if (!parsed.ok) continue;
         // The calculations start from the single: a text that gives the
         // same single with either mark needs them once.
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(parsed.value);
         if (calculated && bits == calculatedBits) continue;
-        differential::compareCalculations(parsed.value, found);
+        differential::CompareCalculations(parsed.value, found);
         calculated = true;
         calculatedBits = bits;
     }

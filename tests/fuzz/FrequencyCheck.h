@@ -12,6 +12,6 @@ namespace qha::fuzz {
 // coax in the table, must store the model's singles, raise the model's error
 // and show the model's four texts. The first difference is printed on stderr
 // with the text in hex, and the process aborts.
-void checkFrequencyText(std::string_view text);
+void CheckFrequencyText(std::string_view text);
 
 }  // namespace qha::fuzz

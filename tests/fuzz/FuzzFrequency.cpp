@@ -7,6 +7,6 @@
 #include "FrequencyCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    qha::fuzz::checkFrequencyText(std::string_view(reinterpret_cast<const char*>(data), size));
+    qha::fuzz::CheckFrequencyText(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

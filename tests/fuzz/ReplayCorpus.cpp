@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::fprintf(stderr, "%s\n", file.filename().string().c_str());
-        qha::fuzz::checkFrequencyText(readWhole(file));
+        qha::fuzz::CheckFrequencyText(readWhole(file));
     }
     std::printf("%zu texts checked against the model\n", files.size());
     return 0;

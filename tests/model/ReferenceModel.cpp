@@ -344,7 +344,7 @@ std::string_view group(const Shape& shape, const std::smatch& m, int i) {
 
 }  // namespace
 
-Parsed parseFrequency(std::string_view text, bool commaIsDecimal) {
+Parsed ParseFrequency(std::string_view text, bool commaIsDecimal) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     const Shape shape = shapeOf(text);
     std::smatch m;
@@ -367,19 +367,19 @@ Parsed parseFrequency(std::string_view text, bool commaIsDecimal) {
     return {true, mpfr_get_flt(ws.parsed, kNearest), kNoError};
 }
 
-std::string strR4(float x) {
+std::string StrR4(float x) {
     CallerMpfrState caller;
     useWidestRange();
     return strR4In(workspace(), x);
 }
 
-std::string strR8(double x) {
+std::string StrR8(double x) {
     CallerMpfrState caller;
     useWidestRange();
     return strR8In(workspace(), x);
 }
 
-InchOutcome inchFromFrequency(float freq, float vf) {
+InchOutcome InchFromFrequency(float freq, float vf) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     InchOutcome out{freq, nan, nan, nan, kNoError, {}, Check::none};
     CallerMpfrState caller;
@@ -414,7 +414,7 @@ InchOutcome inchFromFrequency(float freq, float vf) {
     return out;
 }
 
-MetricOutcome metricFromFrequency(float freq, float vf) {
+MetricOutcome MetricFromFrequency(float freq, float vf) {
     constexpr float nanF = std::numeric_limits<float>::quiet_NaN();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     MetricOutcome out{freq, nanF, nan, nan, nan, kNoError, {}, Check::none};

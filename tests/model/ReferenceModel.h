@@ -41,13 +41,13 @@ struct Parsed {
 // Accepts: spaces/tabs around; optional + or -; digits with at most one
 // decimal mark and at least one digit; optional exponent e/E, optional sign,
 // at least one digit. The mark is '.', and also ',' when commaIsDecimal.
-Parsed parseFrequency(std::string_view text, bool commaIsDecimal);
+Parsed ParseFrequency(std::string_view text, bool commaIsDecimal);
 
 // C's "%.7G" of a single and "%.15G" of a double, except that negative zero
 // gives "0". Always written with '.' as the decimal mark, whatever the C
 // locale says. Infinities are "INF"/"-INF", NaNs "NAN"/"-NAN" by sign bit.
-std::string strR4(float x);
-std::string strR8(double x);
+std::string StrR4(float x);
+std::string StrR8(double x);
 
 // Which check raised the error of a calculation.
 enum class Check : std::uint8_t {
@@ -84,7 +84,7 @@ struct MetricOutcome {
 
 // vf is the velocity factor of the chosen coax as a single
 // (0, 0.66f, 0.79f, 0.8f or 0.75f in the calculator; any value works here).
-InchOutcome inchFromFrequency(float freq, float vf);
-MetricOutcome metricFromFrequency(float freq, float vf);
+InchOutcome InchFromFrequency(float freq, float vf);
+MetricOutcome MetricFromFrequency(float freq, float vf);
 
 }  // namespace qha::model

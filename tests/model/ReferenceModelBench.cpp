@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Throughput of the reference model: inchFromFrequency + metricFromFrequency
+// Throughput of the reference model: InchFromFrequency + MetricFromFrequency
 // pairs per second, on one thread or on several.
 //
 //   reference_model_bench [threads] [seconds] [bits|mhz]
@@ -15,9 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "VelocityFactors.h"
 
 namespace {
 
@@ -25,16 +28,16 @@ namespace {
 // ordinary frequencies, tiny and huge ones, zeros, infinities and NaNs;
 // or walks typed frequencies.
 std::uint64_t runFor(double seconds, std::uint32_t start, bool typed, std::uint64_t& checksum) {
-    constexpr float vfs[] = {0.0f, 0.66f, 0.79f, 0.8f, 0.75f};
+    constexpr std::span<const float> vfs = qha::known::VelocityFactors();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::uint32_t bits = start;
     std::uint64_t calls = 0;
     while (std::chrono::steady_clock::now() < until) {
         for (int i = 0; i < 1000; ++i) {
             const float freq = typed ? 1.0f + static_cast<float>(bits % 9999000u) / 1000.0f : std::bit_cast<float>(bits);
-            const float vf = vfs[calls % 5];
-            const auto inch = qha::model::inchFromFrequency(freq, vf);
-            const auto metric = qha::model::metricFromFrequency(freq, vf);
+            const float vf = vfs[calls % vfs.size()];
+            const auto inch = qha::model::InchFromFrequency(freq, vf);
+            const auto metric = qha::model::MetricFromFrequency(freq, vf);
             checksum += inch.texts[1].size() + metric.texts[1].size() + static_cast<unsigned>(inch.error);
             bits += 2654435761u;
             ++calls;

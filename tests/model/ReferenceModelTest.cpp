@@ -22,12 +22,14 @@
 #include <limits>
 #include <locale.h>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "KnownResults.h"
+#include "VelocityFactors.h"
 
 // Under LeakSanitizer: glibc keeps the search path it builds from LOCPATH
 // (commaLocale below) for the life of the process, which LSan reports as a leak.
@@ -37,7 +39,8 @@ namespace {
 
 using namespace qha::model;
 
-constexpr float kVfs[] = {0.0f, 0.66f, 0.79f, 0.8f, 0.75f};
+// No coax (0), then each factor of the coax table.
+constexpr std::span<const float> kVfs = qha::known::VelocityFactors();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -45,7 +48,7 @@ std::uint32_t bitsOf(float x) { return std::bit_cast<std::uint32_t>(x); }
 std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 float frequency(const char* text) {
-    const Parsed p = parseFrequency(text, false);
+    const Parsed p = ParseFrequency(text, false);
     EXPECT_TRUE(p.ok) << text;
     return p.value;
 }
@@ -57,12 +60,12 @@ TEST(KnownResults, InchAndMetricTexts) {
     for (const qha::known::KnownResult& known : qha::known::kKnownResults) {
         SCOPED_TRACE(known.name);
         const float f = frequency(std::string(known.frequency).c_str());
-        const InchOutcome inch = inchFromFrequency(f, known.velocityFactor);
+        const InchOutcome inch = InchFromFrequency(f, known.velocityFactor);
         EXPECT_EQ(inch.error, kNoError);
         EXPECT_EQ(inch.failedCheck, Check::none);
         EXPECT_EQ(inch.texts, (std::array<std::string, 4>{std::string(known.inch[0]), std::string(known.inch[1]),
                                                           "feet", "inches"}));
-        const MetricOutcome metric = metricFromFrequency(f, known.velocityFactor);
+        const MetricOutcome metric = MetricFromFrequency(f, known.velocityFactor);
         EXPECT_EQ(metric.error, kNoError);
         EXPECT_EQ(metric.texts, (std::array<std::string, 4>{std::string(known.metric[0]),
                                                             std::string(known.metric[1]), "meters", "cm"}));
@@ -73,29 +76,29 @@ TEST(KnownResults, InchAndMetricTexts) {
 }
 
 TEST(KnownResults, ValuesBehindTheTexts) {
-    const InchOutcome a = inchFromFrequency(145.0f, 0.79f);
+    const InchOutcome a = InchFromFrequency(145.0f, 0.79f);
     EXPECT_NEAR(a.length, 1.34028, 1e-5);
     EXPECT_EQ(a.feet, 1.0f);
     EXPECT_NEAR(a.inches, 4.0833, 1e-4);
-    const MetricOutcome am = metricFromFrequency(145.0f, 0.79f);
+    const MetricOutcome am = MetricFromFrequency(145.0f, 0.79f);
     EXPECT_NEAR(am.metres, 0.408516, 1e-6);
     EXPECT_EQ(am.wholeMetres, 0.0);
     EXPECT_NEAR(am.remainderCm, 40.8516, 1e-4);
 
-    const InchOutcome b = inchFromFrequency(435.0f, 0.75f);
+    const InchOutcome b = InchFromFrequency(435.0f, 0.75f);
     EXPECT_EQ(b.feet, 0.0f);
     EXPECT_NEAR(b.inches, 5.0897, 1e-4);
-    const MetricOutcome bm = metricFromFrequency(435.0f, 0.75f);
+    const MetricOutcome bm = MetricFromFrequency(435.0f, 0.75f);
     EXPECT_EQ(bm.wholeMetres, 0.0);
     EXPECT_NEAR(bm.remainderCm, 12.9277, 1e-4);
 
     // 1 MHz at 0.75: 492 * 0.75 / 2 = 184.5 exactly, so 184 ft 6 in; the metric
     // side is 184.5 * 12 * 2.54 / 100 = 56.2356 m up to double rounding.
-    const InchOutcome c = inchFromFrequency(1.0f, 0.75f);
+    const InchOutcome c = InchFromFrequency(1.0f, 0.75f);
     EXPECT_EQ(c.length, 184.5f);
     EXPECT_EQ(c.feet, 184.0f);
     EXPECT_EQ(c.inches, 6.0f);
-    const MetricOutcome cm = metricFromFrequency(1.0f, 0.75f);
+    const MetricOutcome cm = MetricFromFrequency(1.0f, 0.75f);
     EXPECT_NEAR(cm.metres, 56.2356, 1e-12);
     EXPECT_EQ(cm.wholeMetres, 56.0);
 }
@@ -108,7 +111,7 @@ TEST(Errors, ZeroFrequencyIsDivisionByZeroWithLengthStored) {
         SCOPED_TRACE(vf);
         // 492 / 0 = inf; then inf * VF = inf, or NaN when VF is 0 (invalid,
         // but the division by zero came first).
-        const InchOutcome inch = inchFromFrequency(frequency("0"), vf);
+        const InchOutcome inch = InchFromFrequency(frequency("0"), vf);
         EXPECT_EQ(inch.error, kDivisionByZero);
         EXPECT_EQ(inch.failedCheck, Check::length);
         EXPECT_EQ(bitsOf(inch.freq), 0u);
@@ -121,7 +124,7 @@ TEST(Errors, ZeroFrequencyIsDivisionByZeroWithLengthStored) {
         EXPECT_TRUE(std::isnan(inch.inches));
         for (const std::string& t : inch.texts) EXPECT_EQ(t, "");
 
-        const MetricOutcome metric = metricFromFrequency(0.0f, vf);
+        const MetricOutcome metric = MetricFromFrequency(0.0f, vf);
         EXPECT_EQ(metric.error, kDivisionByZero);
         EXPECT_EQ(metric.failedCheck, Check::length);
         EXPECT_EQ(bitsOf(metric.length), bitsOf(inch.length));
@@ -130,7 +133,7 @@ TEST(Errors, ZeroFrequencyIsDivisionByZeroWithLengthStored) {
         EXPECT_TRUE(std::isnan(metric.remainderCm));
         for (const std::string& t : metric.texts) EXPECT_EQ(t, "");
     }
-    const InchOutcome negative = inchFromFrequency(frequency("-0"), 0.66f);
+    const InchOutcome negative = InchFromFrequency(frequency("-0"), 0.66f);
     EXPECT_EQ(negative.error, kDivisionByZero);
     EXPECT_EQ(negative.length, -kInf);
 }
@@ -141,46 +144,46 @@ TEST(Errors, LengthTooLargeForASingleOverflowsAtTheStore) {
         SCOPED_TRACE(text);
         const float f = frequency(text);
         const float inf = f > 0 ? kInf : -kInf;
-        const InchOutcome inch = inchFromFrequency(f, 0.8f);
+        const InchOutcome inch = InchFromFrequency(f, 0.8f);
         EXPECT_EQ(inch.error, kOverflow);
         EXPECT_EQ(inch.failedCheck, Check::length);
         EXPECT_EQ(inch.freq, f);
         EXPECT_EQ(inch.length, inf);
         EXPECT_TRUE(std::isnan(inch.feet));
         EXPECT_EQ(inch.texts[0], "");
-        const MetricOutcome metric = metricFromFrequency(f, 0.8f);
+        const MetricOutcome metric = MetricFromFrequency(f, 0.8f);
         EXPECT_EQ(metric.error, kOverflow);
         EXPECT_EQ(metric.length, inf);
         EXPECT_TRUE(std::isnan(metric.metres));
         EXPECT_EQ(metric.texts[0], "");
     }
     // With VF 0 the same frequency gives a zero length and no error.
-    EXPECT_EQ(inchFromFrequency(5e-37f, 0.0f).error, kNoError);
+    EXPECT_EQ(InchFromFrequency(5e-37f, 0.0f).error, kNoError);
 }
 
 TEST(Errors, InfiniteAndNaNFrequenciesRaiseNothing) {
     // 492 / inf = 0: no exception, a zero length keeping the sign.
-    const InchOutcome pos = inchFromFrequency(kInf, 0.66f);
+    const InchOutcome pos = InchFromFrequency(kInf, 0.66f);
     EXPECT_EQ(pos.error, kNoError);
     EXPECT_EQ(bitsOf(pos.length), 0u);
     EXPECT_EQ(pos.texts, (std::array<std::string, 4>{"0", "0", "feet", "inches"}));
-    const InchOutcome neg = inchFromFrequency(-kInf, 0.66f);
+    const InchOutcome neg = InchFromFrequency(-kInf, 0.66f);
     EXPECT_EQ(neg.error, kNoError);
     EXPECT_EQ(bitsOf(neg.length), bitsOf(-0.0f));
     EXPECT_EQ(bitsOf(neg.feet), bitsOf(-0.0f));  // floor(-0) = -0, shown as "0"
     EXPECT_EQ(bitsOf(neg.inches), 0u);           // -0 - -0 = +0
     EXPECT_EQ(neg.texts, (std::array<std::string, 4>{"0", "0", "feet", "inches"}));
-    const MetricOutcome negm = metricFromFrequency(-kInf, 0.66f);
+    const MetricOutcome negm = MetricFromFrequency(-kInf, 0.66f);
     EXPECT_EQ(negm.error, kNoError);
     EXPECT_TRUE(std::signbit(negm.wholeMetres));
     EXPECT_EQ(negm.texts, (std::array<std::string, 4>{"0", "0", "meters", "cm"}));
 
     // A quiet NaN passes through every operation without raising invalid.
-    const InchOutcome nan = inchFromFrequency(kNaN, 0.79f);
+    const InchOutcome nan = InchFromFrequency(kNaN, 0.79f);
     EXPECT_EQ(nan.error, kNoError);
     EXPECT_TRUE(std::isnan(nan.length) && std::isnan(nan.feet) && std::isnan(nan.inches));
     EXPECT_EQ(nan.texts, (std::array<std::string, 4>{"NAN", "NAN", "feet", "inches"}));
-    const MetricOutcome nanm = metricFromFrequency(-kNaN, 0.79f);
+    const MetricOutcome nanm = MetricFromFrequency(-kNaN, 0.79f);
     EXPECT_EQ(nanm.error, kNoError);
     EXPECT_EQ(nanm.texts, (std::array<std::string, 4>{"-NAN", "-NAN", "meters", "cm"}));
 }
@@ -248,7 +251,7 @@ const Accepted kAccepted[] = {
 TEST(ParseFrequency, AcceptsNumbersAndRoundsThemToNearestSingle) {
     for (const Accepted& a : kAccepted) {
         SCOPED_TRACE(std::string("'") + a.text + "' comma " + (a.comma ? "on" : "off"));
-        const Parsed p = parseFrequency(a.text, a.comma);
+        const Parsed p = ParseFrequency(a.text, a.comma);
         EXPECT_TRUE(p.ok);
         EXPECT_EQ(p.error, kNoError);
         EXPECT_EQ(bitsOf(p.value), bitsOf(a.value)) << p.value << " vs " << a.value;
@@ -310,7 +313,7 @@ const Rejected kRejected[] = {
 TEST(ParseFrequency, RejectsWhatIsNotASingle) {
     for (const Rejected& r : kRejected) {
         SCOPED_TRACE(std::string(r.text));
-        const Parsed p = parseFrequency(r.text, r.comma);
+        const Parsed p = ParseFrequency(r.text, r.comma);
         EXPECT_FALSE(p.ok);
         EXPECT_EQ(p.error, r.error);
         EXPECT_TRUE(std::isnan(p.value));
@@ -339,7 +342,7 @@ TEST(ParseFrequency, AgreesWithGlibcStrtofOnRandomDecimals) {
             if (comma) {
                 for (char& c : typed) if (c == '.') c = ',';
             }
-            const Parsed p = parseFrequency(typed, comma);
+            const Parsed p = ParseFrequency(typed, comma);
             if (std::isinf(expected)) {
                 ASSERT_FALSE(p.ok) << typed;
                 ASSERT_EQ(p.error, kOverflow) << typed;
@@ -354,10 +357,10 @@ TEST(ParseFrequency, AgreesWithGlibcStrtofOnRandomDecimals) {
 TEST(ParseFrequency, LongTextsAreHandled) {
     // A hundred thousand digits of 1.000...0001 rounds to 1.
     const std::string longOne = "1." + std::string(100000, '0') + "1";
-    const Parsed p = parseFrequency(longOne, false);
+    const Parsed p = ParseFrequency(longOne, false);
     EXPECT_TRUE(p.ok);
     EXPECT_EQ(p.value, 1.0f);
-    const Parsed q = parseFrequency(longOne + "x", false);
+    const Parsed q = ParseFrequency(longOne + "x", false);
     EXPECT_EQ(q.error, kTypeMismatch);
 }
 
@@ -384,7 +387,7 @@ TEST(NumberText, FollowsCPercentGRules) {
         {0.0, "0"},
         {-1.0 / 0.0, "-INF"},
     };
-    for (const R8& c : r8) EXPECT_EQ(strR8(c.x), c.text) << c.x;
+    for (const R8& c : r8) EXPECT_EQ(StrR8(c.x), c.text) << c.x;
 
     struct R4 { float x; const char* text; };
     const R4 r4[] = {
@@ -405,7 +408,7 @@ TEST(NumberText, FollowsCPercentGRules) {
         {kNaN, "NAN"},
         {-kNaN, "-NAN"},
     };
-    for (const R4& c : r4) EXPECT_EQ(strR4(c.x), c.text) << c.x;
+    for (const R4& c : r4) EXPECT_EQ(StrR4(c.x), c.text) << c.x;
 }
 
 std::string glibcG(double x, int digits) {
@@ -422,23 +425,23 @@ TEST(NumberText, AgreesWithGlibcPrintf) {
     for (int i = 0; i < 300000; ++i) {
         const auto b = rng();
         const float f = std::bit_cast<float>(static_cast<std::uint32_t>(b));
-        ASSERT_EQ(strR4(f), glibcG(f, 7)) << std::hexfloat << f;
+        ASSERT_EQ(StrR4(f), glibcG(f, 7)) << std::hexfloat << f;
         const double d = std::bit_cast<double>(b);
-        ASSERT_EQ(strR8(d), glibcG(d, 15)) << std::hexfloat << d;
+        ASSERT_EQ(StrR8(d), glibcG(d, 15)) << std::hexfloat << d;
     }
     for (int e = -45; e <= 38; ++e) {
         float f = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
         for (int k = 0; k < 40; ++k) f = std::nextafter(f, 0.0f);
         for (int k = 0; k < 80; ++k, f = std::nextafter(f, kInf)) {
-            ASSERT_EQ(strR4(f), glibcG(f, 7)) << std::hexfloat << f;
-            ASSERT_EQ(strR4(-f), glibcG(-f, 7)) << std::hexfloat << -f;
+            ASSERT_EQ(StrR4(f), glibcG(f, 7)) << std::hexfloat << f;
+            ASSERT_EQ(StrR4(-f), glibcG(-f, 7)) << std::hexfloat << -f;
         }
     }
     for (int e = -323; e <= 308; ++e) {
         double d = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
         for (int k = 0; k < 20; ++k) d = std::nextafter(d, 0.0);
         for (int k = 0; k < 40; ++k, d = std::nextafter(d, std::numeric_limits<double>::infinity())) {
-            ASSERT_EQ(strR8(d), glibcG(d, 15)) << std::hexfloat << d;
+            ASSERT_EQ(StrR8(d), glibcG(d, 15)) << std::hexfloat << d;
         }
     }
 }
@@ -462,18 +465,23 @@ locale_t commaLocale() {
 TEST(NumberText, DecimalMarkIsAPointWhateverTheLocale) {
     const locale_t comma = commaLocale();
     if (comma == static_cast<locale_t>(0)) GTEST_SKIP() << "no locale with a decimal comma, and none could be made";
+    // The known numbers, read before the comma locale is in force.
+    const qha::known::KnownResult& known = qha::known::kWeatherSatelliteRg58;
+    const float inches = std::stof(std::string(known.inch[1]));
+    const double centimetres = std::stod(std::string(known.metric[1]));
+    const float frequency = std::stof(std::string(known.frequency));
     const locale_t before = uselocale(comma);
     char check[16];
     std::snprintf(check, sizeof check, "%.1f", 2.5);
-    const std::string r4 = strR4(2.169601f);
-    const std::string r8 = strR8(35.990786447525);
-    const InchOutcome inch = inchFromFrequency(137.5f, 0.66f);
+    const std::string r4 = StrR4(inches);
+    const std::string r8 = StrR8(centimetres);
+    const InchOutcome inch = InchFromFrequency(frequency, known.velocityFactor);
     uselocale(before);
     freelocale(comma);
     EXPECT_STREQ(check, "2,5");  // the locale really is in force
-    EXPECT_EQ(r4, "2.169601");
-    EXPECT_EQ(r8, "35.990786447525");
-    EXPECT_EQ(inch.texts[1], "2.169601");
+    EXPECT_EQ(r4, known.inch[1]);
+    EXPECT_EQ(r8, known.metric[1]);
+    EXPECT_EQ(inch.texts[1], known.inch[1]);
 }
 
 // ---------------------------------------------------------------------------
@@ -583,7 +591,7 @@ TEST(AgainstHardware, InchAndMetricCalculations) {
     for (const float freq : frequencySamples()) {
         for (const float vf : kVfs) {
             const InchOutcome want = hardwareInch(freq, vf);
-            const InchOutcome got = inchFromFrequency(freq, vf);
+            const InchOutcome got = InchFromFrequency(freq, vf);
             const auto where = [&] {
                 std::ostringstream s;
                 s << std::hexfloat << "freq " << freq << " vf " << vf;
@@ -596,7 +604,7 @@ TEST(AgainstHardware, InchAndMetricCalculations) {
             ASSERT_EQ(got.texts, want.texts) << where();
 
             const MetricOutcome mwant = hardwareMetric(freq, vf);
-            const MetricOutcome mgot = metricFromFrequency(freq, vf);
+            const MetricOutcome mgot = MetricFromFrequency(freq, vf);
             ASSERT_EQ(mgot.error, mwant.error) << where();
             ASSERT_TRUE(sameValue(mgot.length, mwant.length)) << where();
             ASSERT_TRUE(sameValue(mgot.metres, mwant.metres)) << where();
@@ -619,10 +627,11 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
     mpfr_set_emax(20);
     mpfr_clear_flags();
     mpfr_set_divby0();
-    const InchOutcome inch = inchFromFrequency(137.5f, 0.66f);
-    const MetricOutcome metric = metricFromFrequency(5e-37f, 0.8f);
-    const Parsed p = parseFrequency("1e39", false);
-    const std::string t = strR8(1e300);
+    const qha::known::KnownResult& known = qha::known::kWeatherSatelliteRg58;
+    const InchOutcome inch = InchFromFrequency(137.5f, known.velocityFactor);
+    const MetricOutcome metric = MetricFromFrequency(5e-37f, 0.8f);
+    const Parsed p = ParseFrequency("1e39", false);
+    const std::string t = StrR8(1e300);
     EXPECT_EQ(mpfr_get_emin(), -20);
     EXPECT_EQ(mpfr_get_emax(), 20);
     EXPECT_EQ(mpfr_flags_save(), MPFR_FLAGS_DIVBY0);
@@ -630,7 +639,7 @@ TEST(MpfrState, CallersRangeAndFlagsAreGivenBack) {
     mpfr_set_emax(mpfr_get_emax_max());
     mpfr_clear_flags();
     // And the results did not depend on the caller's range.
-    EXPECT_EQ(inch.texts[1], "2.169601");
+    EXPECT_EQ(inch.texts[1], known.inch[1]);
     EXPECT_EQ(metric.error, kOverflow);
     EXPECT_EQ(p.error, kOverflow);
     EXPECT_EQ(t, "1E+300");
@@ -643,13 +652,13 @@ TEST(MpfrState, MachineExceptionFlagsAreGivenBack) {
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
     ASSERT_EQ(raised & (FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_UNDERFLOW);
     for (const float f : {kNaN, -kNaN, 0.0f, 5e-37f, 137.5f}) {
-        const InchOutcome inch = inchFromFrequency(f, 0.8f);
-        const MetricOutcome metric = metricFromFrequency(f, 0.0f);
+        const InchOutcome inch = InchFromFrequency(f, 0.8f);
+        const MetricOutcome metric = MetricFromFrequency(f, 0.0f);
         EXPECT_EQ(inch.texts[2].empty(), inch.error != 0);
         EXPECT_EQ(metric.texts[2].empty(), metric.error != 0);
     }
-    EXPECT_EQ(parseFrequency("1e-99", false).value, 0.0f);
-    EXPECT_EQ(strR8(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(ParseFrequency("1e-99", false).value, 0.0f);
+    EXPECT_EQ(StrR8(std::numeric_limits<double>::quiet_NaN()), "NAN");
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
@@ -662,8 +671,8 @@ TEST(MpfrState, ThreadsGetTheSameResults) {
     std::vector<InchOutcome> inch;
     std::vector<MetricOutcome> metric;
     for (std::size_t i = 0; i < freqs.size(); ++i) {
-        inch.push_back(inchFromFrequency(freqs[i], kVfs[i % 5]));
-        metric.push_back(metricFromFrequency(freqs[i], kVfs[i % 5]));
+        inch.push_back(InchFromFrequency(freqs[i], kVfs[i % kVfs.size()]));
+        metric.push_back(MetricFromFrequency(freqs[i], kVfs[i % kVfs.size()]));
     }
     std::vector<int> mismatches(8, 0);
     std::vector<std::thread> pool;
@@ -674,8 +683,8 @@ TEST(MpfrState, ThreadsGetTheSameResults) {
             mpfr_set_emax(3);
             for (int round = 0; round < 3; ++round) {
                 for (std::size_t i = 0; i < freqs.size(); ++i) {
-                    const InchOutcome a = inchFromFrequency(freqs[i], kVfs[i % 5]);
-                    const MetricOutcome b = metricFromFrequency(freqs[i], kVfs[i % 5]);
+                    const InchOutcome a = InchFromFrequency(freqs[i], kVfs[i % kVfs.size()]);
+                    const MetricOutcome b = MetricFromFrequency(freqs[i], kVfs[i % kVfs.size()]);
                     mismatches[t] += a.error != inch[i].error || a.texts != inch[i].texts ||
                                      bitsOf(a.length) != bitsOf(inch[i].length) || b.error != metric[i].error ||
                                      b.texts != metric[i].texts;

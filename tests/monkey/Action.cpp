@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <random>
 
+#include "calc/CoaxTable.h"
+
 namespace qha::monkey {
 namespace {
 
@@ -198,7 +200,7 @@ Action MakeAction(Random& random) {
                   random.Pick(std::array{Key::Home, Key::End, Key::SelectAll, Key::Backspace, Key::Backspace}));
     } else if (roll < 47) {
         action = Make(Kind::ClickRow);
-        action.row = random.Below(5);
+        action.row = random.Below(static_cast<int>(calc::CoaxTable.size()));
         action.ctrl = random.Below(10) < 3;
     } else if (roll < 49) {
         action = Make(Kind::ClickBelowRows);

@@ -25,6 +25,12 @@ struct LineEditModel {
         anchor = 0;
         cursor = int(text.size());
     }
+    // Tabbing in selects all of it with the cursor at the start, so that
+    // the line shows the start of a number too long for the box.
+    void SelectAllFromTheStart() {
+        anchor = int(text.size());
+        cursor = 0;
+    }
 
     // Typing or pasting: replaces the selection, then fills up to the limit.
     void Insert(const QString& typed) {
@@ -48,9 +54,17 @@ struct LineEditModel {
         MoveTo(from);
     }
 
-    // What a program's setText does: the text cut to the limit, the cursor at its end.
+    // What a program's setText does: the text cut to the limit, the cursor
+    // at its end. The box cannot show a line break: those at the end go,
+    // each one inside (CR LF, CR or LF) becomes a space.
     void Set(const QString& newText) {
-        text = newText.left(kMaxLength);
+        QString cut = newText.left(kMaxLength);
+        while (cut.endsWith(u'\n') || cut.endsWith(u'\r')) cut.chop(1);
+        text.clear();
+        for (int i = 0; i < cut.size(); ++i) {
+            if (cut[i] == u'\r' && i + 1 < cut.size() && cut[i + 1] == u'\n') continue;  // the LF stands for both
+            text += cut[i] == u'\r' || cut[i] == u'\n' ? QChar(u' ') : cut[i];
+        }
         MoveTo(int(text.size()));
     }
 

@@ -6,9 +6,6 @@
 namespace qha::monkey {
 namespace {
 
-// The coax list, as the user sees it: row k's velocity factor as a single.
-constexpr std::array<float, ProgramModel::kRows> kVelocityFactor{0.66f, 0.79f, 0.66f, 0.8f, 0.75f};
-
 std::string Description(int number) {
     switch (number) {
         case model::kOverflow: return "Overflow";
@@ -49,15 +46,17 @@ const LineEditModel* ProgramModel::lineEdit(Control box) const { return const_ca
 
 // Leaving a line edit drops its selection and puts the cursor back at the
 // start, which the box shows without the focus; tabbing into one selects
-// all of it; a list with nothing selected has no current row once it is
-// entered, so the first arrow key picks the first row.
+// all of it, the cursor at the start. The list has a current row only while
+// it has the focus: the picked one, or none, so that the first arrow key
+// picks the first row.
 void ProgramModel::FocusTo(Control control, FocusReason reason) {
     if (control == focus_) return;
     if (LineEditModel* left = editable(focus_)) left->MoveTo(0);
+    if (focus_ == Control::List1) currentRow_ = -1;
     focus_ = control;
     if (LineEditModel* entered = editable(control); entered && reason == FocusReason::Tab && !entered->HasSelection())
-        entered->SelectAll();
-    if (control == Control::List1 && selectedRow_ < 0) currentRow_ = -1;
+        entered->SelectAllFromTheStart();
+    if (control == Control::List1) currentRow_ = selectedRow_;
 }
 
 void ProgramModel::Tab(bool forward) {
@@ -142,7 +141,7 @@ void ProgramModel::SelectRow(int row) {
     ++tally_.picks;
     selectedRow_ = row;
     variables_.CoaxIndex = static_cast<float>(row);
-    if (row >= 0 && row < kRows) variables_.VF = kVelocityFactor[static_cast<std::size_t>(row)];
+    if (row >= 0 && row < kRows) variables_.VF = calc::CoaxTable[static_cast<std::size_t>(row)].velocityFactor;
     if (row < 0 && fault_ == PlantedFault::CtrlClickForgetsTheCoax) variables_.VF = 0.0f;
 }
 
@@ -156,14 +155,14 @@ void ProgramModel::Calculate(bool inch) {
         FocusTo(Control::List1, FocusReason::Program);
         return;
     }
-    const model::Parsed parsed = model::parseFrequency(text3_.text.toStdString(), decimalComma_);
+    const model::Parsed parsed = model::ParseFrequency(text3_.text.toStdString(), decimalComma_);
     if (!parsed.ok) {
         ReportError(parsed.error);
         return;
     }
     std::array<std::string, 4> texts;
     if (inch) {
-        const model::InchOutcome outcome = model::inchFromFrequency(parsed.value, variables_.VF);
+        const model::InchOutcome outcome = model::InchFromFrequency(parsed.value, variables_.VF);
         variables_.Freq = outcome.freq;
         variables_.Length = outcome.length;
         if (outcome.failedCheck != model::Check::length) {
@@ -176,7 +175,7 @@ void ProgramModel::Calculate(bool inch) {
         }
         texts = outcome.texts;
     } else {
-        const model::MetricOutcome outcome = model::metricFromFrequency(parsed.value, variables_.VF);
+        const model::MetricOutcome outcome = model::MetricFromFrequency(parsed.value, variables_.VF);
         variables_.Freq = outcome.freq;
         variables_.Length = outcome.length;
         if (outcome.error != model::kNoError) {

@@ -9,6 +9,7 @@
 
 #include "Action.h"
 #include "LineEditModel.h"
+#include "calc/CoaxTable.h"
 
 namespace qha::monkey {
 
@@ -81,7 +82,8 @@ public:
     int selectedRow() const { return selectedRow_; }
     int currentRow() const { return currentRow_; }
 
-    static constexpr int kRows = 5;
+    // The coax list's rows: the coax table's.
+    static constexpr int kRows = static_cast<int>(calc::CoaxTable.size());
 
 private:
     LineEditModel* editable(Control box);

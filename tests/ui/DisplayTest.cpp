@@ -107,11 +107,16 @@ bool QtShowsWhole(const QLineEdit& box, const QString& text) {
 // The result boxes with results of both calculations, short and long. The
 // remainder box holds every inch remainder without an exponent: all digits
 // are as wide as each other, so any seven of them and a point fit.
+// The face a cut is drawn in: the box's own, or where that leaves no room
+// for the exponent, the narrow stand-in at the window's default 11 pixels.
+enum class Face { TheBoxs, NarrowAt11 };
+
 struct ResultCase {
     const char* name;
     const char* box;
     const char* text;
     const char* shown;  // without the focus
+    Face face = Face::TheBoxs;
 };
 
 const ResultCase kResults[] = {
@@ -129,8 +134,9 @@ const ResultCase kResults[] = {
     {"NegativeFeet", "Text5", "-2", "-2"},
     {"ManyFeet", "Text5", "184", "184"},
     {"FeetTooWideForTheBox", "Text5", "18450", "18\u2026"},
-    {"FeetInExponentForm", "Text5", "1.6236E+32", "1.6\u2026"},
-    {"MetresInExponentForm", "Text5", "-1.14434726489909E+15", "-1.\u2026"},
+    // "1.6…" alone read as a number of two digits.
+    {"FeetInExponentForm", "Text5", "1.6236E+32", "\u2026E+32", Face::NarrowAt11},
+    {"MetresInExponentForm", "Text5", "-1.14434726489909E+15", "-\u2026E+15", Face::NarrowAt11},
     {"UnitFeet", "Text7", "feet", "feet"},
     {"UnitMeters", "Text7", "meters", "meters"},
     {"UnitInches", "Text8", "inches", "inches"},
@@ -145,27 +151,51 @@ TEST_P(ResultText, ShowsWholeOrCutWithItsTextUnchanged) {
     const QString text = QString::fromUtf8(row.text);
     const QString shown = QString::fromUtf8(row.shown);
     const bool cut = shown != text;
-    form->ControlNamed<runtime::forms::TextBox>(row.box).SetText(row.text);
+    Member<runtime::forms::TextBox>(row.box).SetText(row.text);
     auto& box = As<QLineEdit>(row.box);
     ASSERT_FALSE(box.hasFocus());
 
     EXPECT_EQ(QtShowsWhole(box, text), !cut) << "Qt's line edit would scroll \"" << row.text << "\": it does not fit";
-    EXPECT_TRUE(QtShowsWhole(box, shown)) << "\"" << row.shown << "\" does not fit " << row.box;
     auto* line = dynamic_cast<runtime::forms::LineEdit*>(&box);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->ShownWithoutFocus().toStdString(), row.shown);
-    EXPECT_TRUE(box.grab().toImage() == QtsDrawing(box, shown))
-        << row.box << " is not drawn as Qt draws \"" << row.shown << "\"";
+    if (row.face == Face::TheBoxs) {
+        EXPECT_TRUE(QtShowsWhole(box, shown)) << "\"" << row.shown << "\" does not fit " << row.box;
+        EXPECT_TRUE(box.grab().toImage() == QtsDrawing(box, shown))
+            << row.box << " is not drawn as Qt draws \"" << row.shown << "\"";
+    } else {
+        QFont narrow = box.font();
+        narrow.setFamilies({QStringLiteral("Liberation Sans Narrow")});
+        narrow.setPixelSize(11);
+        const std::unique_ptr<QLineEdit> probe = PlainLineEditLike(box, shown);
+        probe->setFont(narrow);
+        EXPECT_GE(CaretSpan(*probe), QFontMetrics(narrow).horizontalAdvance(shown))
+            << "\"" << row.shown << "\" does not fit " << row.box << " in the narrow face at 11 px";
+        EXPECT_FALSE(box.grab().toImage() == QtsDrawing(box, QString())) << row.box << " is drawn empty";
+    }
     EXPECT_EQ(box.toolTip().toStdString(), cut ? row.text : "");
 
     // The text itself stays whole: for the program, for assistive
     // technology and for copying.
-    EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>(row.box).Text(), row.text);
+    EXPECT_EQ(Member<runtime::forms::TextBox>(row.box).Text(), row.text);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(accessible, nullptr);
     ASSERT_NE(accessible->textInterface(), nullptr);
     EXPECT_EQ(accessible->textInterface()->text(0, int(text.size())).toStdString(), row.text);
+    // A screen reader builds the line it speaks from the attribute runs:
+    // one that ends short of the text loses its last characters.
+    for (const int offset : {0, int(text.size()) - 1}) {
+        int start = -1, end = -1;
+        accessible->textInterface()->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << "the run at " << offset;
+        EXPECT_EQ(end, int(text.size())) << "the run at " << offset;
+    }
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "") << "the tooltip heard as a second value";
+
+    // Tabbed into, the box selects its text and shows its start.
     box.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box.selectedText().toStdString(), row.text);
+    EXPECT_EQ(box.cursorPosition(), 0) << "the line is scrolled to the end of the number";
     box.selectAll();
     box.copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.text);
@@ -180,7 +210,7 @@ using LambdoraDisplay = LambdoraFixture;
 // the whole text, and Qt scrolls it.
 TEST_F(LambdoraDisplay, AFocusedBoxShowsItsWholeTextToEdit) {
     auto& box = As<QLineEdit>("Text6");
-    form->ControlNamed<runtime::forms::TextBox>("Text6").SetText("35.990786447525");
+    form->Text6.SetText("35.990786447525");
     const QImage cut = box.grab().toImage();
     box.setFocus(Qt::MouseFocusReason);
     box.setCursorPosition(0);
@@ -243,19 +273,23 @@ TEST_P(ListFocus, IsVisibleAndPicksNothing) {
     row.before(*this);
     W("Text3").setFocus(Qt::MouseFocusReason);
     const QImage without = list.grab().toImage();
-    const int picked = form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex();
-    const int current = list.currentRow();
+    const int picked = form->List1.ListIndex();
     const float vf = module1.VF;
 
     row.focus(*this);
     ASSERT_EQ(FocusName(), "List1");
     EXPECT_FALSE(list.grab().toImage() == without) << "the focus changed no pixel of the list";
-    EXPECT_EQ(form->ControlNamed<runtime::forms::ListBox>("List1").ListIndex(), picked);
-    EXPECT_EQ(list.currentRow(), current) << "the focus moved the current row";
+    EXPECT_EQ(form->List1.ListIndex(), picked);
+    EXPECT_EQ(list.currentRow(), picked) << "the keys would act on another row than the one picked";
     EXPECT_EQ(module1.VF, vf);
 
     W("Text3").setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(list.grab().toImage() == without) << "the focus is still drawn after it left";
+    // A screen reader asks each row whether it has the focus: none has, the frequency box has.
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(rows, nullptr);
+    for (int i = 0; i < rows->childCount(); ++i)
+        EXPECT_FALSE(rows->child(i)->state().focused) << rows->child(i)->text(QAccessible::Name).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lambdora, ListFocus, ::testing::ValuesIn(kListFocus),

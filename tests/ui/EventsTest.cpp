@@ -17,9 +17,13 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "KnownResults.h"
+#include "calc/CoaxList.h"
+#include "calc/CoaxTable.h"
 #include "LambdoraFixture.h"
 
 namespace qha::test {
@@ -77,6 +81,11 @@ void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.nam
 class Driver : public LambdoraFixture {
 public:
     QListWidget& List() { return As<QListWidget>("List1"); }
+    std::vector<std::string> ListTexts() {
+        std::vector<std::string> texts;
+        for (int row = 0; row < List().count(); ++row) texts.push_back(List().item(row)->text().toStdString());
+        return texts;
+    }
     QWidget* Focus() { return QApplication::focusWidget(); }
     Row Shown() {
         return {As<QLineEdit>("Text5").text().toStdString(), As<QLineEdit>("Text6").text().toStdString(),
@@ -85,6 +94,12 @@ public:
     MsgBoxRecorder boxes;
     std::map<std::string, QImage> remembered;  // what a box was drawn as
 };
+
+std::vector<std::string> CoaxTableTexts() {
+    std::vector<std::string> texts;
+    for (const calc::CoaxType& coax : calc::CoaxTable) texts.emplace_back(coax.listText);
+    return texts;
+}
 
 Action Pick(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {(modifiers ? "ctrl+click row " : "click row ") + std::to_string(row), [=](Driver& d) {
@@ -237,8 +252,8 @@ const Row kRg58Inch = InchRow(known::kWeatherSatelliteRg58);
 const Row kRg58Metric = MetricRow(known::kWeatherSatelliteRg58);
 const std::vector<const char*> kResultRow{"Text5", "Text6", "Text7", "Text8"};
 constexpr float kRg58 = known::kWeatherSatelliteRg58.velocityFactor;
-constexpr float kRg58Foam = 0.79f;
-constexpr float kRg8Foam = 0.8f;
+constexpr float kRg58Foam = calc::CoaxTable[1].velocityFactor;
+constexpr float kRg8Foam = calc::CoaxTable[3].velocityFactor;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 const Sequence kSequences[] = {
@@ -425,11 +440,8 @@ using LambdoraEvents = Driver;
 TEST_F(LambdoraEvents, StartsReadyForAFrequency) {
     EXPECT_EQ(FocusName(), "Text3");
     EXPECT_EQ(As<QLineEdit>("Text3").selectedText(), "137.500");
-    QListWidget& list = List();
-    ASSERT_EQ(list.count(), 5);
-    const char* const coax[] = {"RG 58", "RG 58 foam", "RG 8", "RG 8 foam", "RG 8x mini"};
-    for (int row = 0; row < 5; ++row) EXPECT_EQ(list.item(row)->text().toStdString(), coax[row]);
-    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(ListTexts(), CoaxTableTexts());
+    EXPECT_TRUE(List().selectedItems().isEmpty());
     EXPECT_EQ(module1.Freq, 0.0f);
     EXPECT_EQ(module1.Length, 0.0f);
     EXPECT_EQ(module1.Feet, 0.0f);
@@ -437,6 +449,15 @@ TEST_F(LambdoraEvents, StartsReadyForAFrequency) {
     EXPECT_EQ(module1.VF, 0.0f);
     EXPECT_EQ(module1.CoaxIndex, 0.0f);
     EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Filling the real list again empties it first, and picks nothing.
+TEST_F(LambdoraEvents, FillCoaxListEmptiesTheListThenAppendsTheTableInOrder) {
+    Pick(3).run(*this);
+    calc::FillCoaxList(form->List1);
+    EXPECT_EQ(ListTexts(), CoaxTableTexts());
+    EXPECT_EQ(form->List1.ListIndex(), -1);
+    EXPECT_TRUE(List().selectedItems().isEmpty());
 }
 
 // A failed step keeps what the steps before it stored: a failed conversion

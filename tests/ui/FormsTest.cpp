@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "KnownResults.h"
 #include "LambdoraFixture.h"
 #include "qha/Version.h"
 #include "runtime/RuntimeError.h"
@@ -53,9 +54,9 @@ TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
     }
 }
 
-// Run by ctest a second time with QHA_TEST_LOCALE=de_DE.UTF-8: the mark comes
-// from Qt's reading of the user's locale, whether or not the C library has
-// that locale generated.
+// Run by ctest on its own, as ui_test_comma_locale, with
+// QHA_TEST_LOCALE=de_DE.UTF-8: the mark comes from Qt's reading of the
+// user's locale, whether or not the C library has that locale generated.
 class CommaLocale : public LambdoraFixture {
 protected:
     void SetUp() override {
@@ -65,16 +66,17 @@ protected:
 };
 
 TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
+    const known::KnownResult& known = known::kWeatherSatelliteRg58;
     MsgBoxRecorder boxes;
     QListWidget& list = As<QListWidget>("List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(known.coax)).center());
     auto& frequency = As<QLineEdit>("Text3");
     for (const char* text : {"137,5", "137.5"}) {
         frequency.setText(QString::fromLatin1(text));
         QTest::mouseClick(&W("Command1"), Qt::LeftButton);
-        EXPECT_EQ(As<QLineEdit>("Text6").text(), "2.169601") << text;
+        EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.inch[1]) << text;
         QTest::mouseClick(&W("Command2"), Qt::LeftButton);
-        EXPECT_EQ(As<QLineEdit>("Text6").text(), "35.990786447525") << text;
+        EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.metric[1]) << text;
     }
     EXPECT_TRUE(boxes.calls().empty());
 }
@@ -92,6 +94,8 @@ public:
     TestForm() : Form(kTestProject, {"TestForm", "Test", 0x00FFFFFF, 3000, 1500}, kControls) {
         OnResumeAfterError([this] { ++resumed; });
     }
+    CommandButton& Button = ControlAt<CommandButton>(0);
+    TextBox& Box = ControlAt<TextBox>(1);
     int resumed = 0;
 };
 
@@ -99,13 +103,13 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
     MsgBoxRecorder boxes;
     TestForm form;
     int ranOn = 0;
-    form.ControlNamed<CommandButton>("Button").OnClick([&] {
-        form.ControlNamed<TextBox>("Box").SetText("before");
-        runtime::raiseOverflow();
-        form.ControlNamed<TextBox>("Box").SetText("after");  // never reached
+    form.Button.OnClick([&] {
+        form.Box.SetText("before");
+        runtime::RaiseOverflow();
+        form.Box.SetText("after");  // never reached
     });
     form.Show();
-    QTest::mouseClick(&form.ControlNamed<CommandButton>("Button").Widget(), Qt::LeftButton);
+    QTest::mouseClick(&form.Button.Widget(), Qt::LeftButton);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     const MsgBoxCall& report = boxes.calls().front();
@@ -114,7 +118,7 @@ TEST(RaiseEvent, ReportsARuntimeErrorOnceAndGoesOn) {
     EXPECT_EQ(report.style, MsgBoxStyle::Critical);
     EXPECT_EQ(report.owner, &form.Widget());
     EXPECT_EQ(form.resumed, 1);
-    EXPECT_EQ(form.ControlNamed<TextBox>("Box").Text(), "before");  // the handler left at the error
+    EXPECT_EQ(form.Box.Text(), "before");  // the handler left at the error
 
     form.RaiseEvent([&] { ++ranOn; });
     EXPECT_EQ(ranOn, 1);
@@ -136,14 +140,16 @@ TEST(Project, GivesTheApplicationItsNamesAndVersion) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), "qha-balun");
 }
 
-using ControlNamedDeathTest = LambdoraFixture;
+// LAMBDORA's members are bound from the rows that made them, so these can
+// only be reached by hand; a form that binds a member wrongly stops at once.
+using ControlAtDeathTest = LambdoraFixture;
 
-TEST_F(ControlNamedDeathTest, AMissingControlStopsTheProgramSayingWhich) {
-    EXPECT_DEATH(form->ControlNamed<TextBox>("Text9"), "Form LAMBDORA has no TextBox named Text9");
+TEST_F(ControlAtDeathTest, ARowBeyondTheTableStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlAt<TextBox>(12), "Form LAMBDORA has no TextBox in row 12");
 }
 
-TEST_F(ControlNamedDeathTest, AControlOfAnotherKindStopsTheProgramSayingWhich) {
-    EXPECT_DEATH(form->ControlNamed<TextBox>("List1"), "Form LAMBDORA has no TextBox named List1: it is a ListBox");
+TEST_F(ControlAtDeathTest, ARowOfAnotherKindStopsTheProgramSayingWhich) {
+    EXPECT_DEATH(form->ControlAt<TextBox>(5), "Form LAMBDORA has no TextBox in row 5: it is a ListBox");
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "calc/Module1.h"
@@ -87,6 +90,19 @@ public:
         T* widget = qobject_cast<T*>(&W(name));
         if (!widget) throw std::runtime_error(std::string(name) + " is not a " + T::staticMetaObject.className());
         return *widget;
+    }
+
+    // The form's typed member of that name, for a table of cases that names
+    // its box; a name the form lacks, or of another kind, fails the test.
+    template <class Kind>
+    Kind& Member(std::string_view name) const {
+        Kind* found = nullptr;
+#define QHA_MEMBER_NAMED(tab, kind, member, ...) \
+    if constexpr (std::is_same_v<Kind, runtime::forms::kind>) if (name == #member) found = &form->member;
+        QHA_LAMBDORA_CONTROLS(QHA_MEMBER_NAMED)
+#undef QHA_MEMBER_NAMED
+        if (!found) throw std::runtime_error("LAMBDORA has no member " + std::string(name) + " of that kind");
+        return *found;
     }
 
     std::string FocusName() const {

@@ -20,7 +20,9 @@
 #include <string_view>
 
 #include "CaretSpan.h"
+#include "calc/CoaxTable.h"
 #include "LambdoraFixture.h"
+#include "runtime/forms/Announcer.h"
 #include "runtime/forms/TextBox.h"
 #include "ui/HelpText.h"
 
@@ -142,7 +144,8 @@ using LambdoraLayout = LambdoraFixture;
 TEST_F(LambdoraLayout, HasExactlyTheTwelveControls) {
     int named = 0;
     for (QWidget* child : form->Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) continue;
+        // The announcement a screen reader hears after a press is no control.
+        if (child->isWindow() || dynamic_cast<runtime::forms::Announcer*>(child)) continue;
         ++named;
         EXPECT_TRUE(std::ranges::any_of(kTable, [&](const auto& row) { return child->objectName() == row.name; }))
             << "unexpected control " << child->objectName().toStdString();
@@ -194,7 +197,7 @@ TEST_F(LambdoraLayout, HelpTextIsTheEightLinesJoinedByCrLf) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(help.toPlainText(), shown);
     EXPECT_EQ(help.document()->blockCount(), 9);
-    EXPECT_EQ(form->ControlNamed<runtime::forms::TextBox>("Text1").Text(), expected);
+    EXPECT_EQ(form->Text1.Text(), expected);
 }
 
 // The help box never shows a scroll bar: a text taller than the box is cut
@@ -204,7 +207,7 @@ TEST_F(LambdoraLayout, HelpBoxShowsNoScrollBarsEvenForATextThatDoesNotFit) {
     for (int i = 0; i < 4; ++i) tooTall += ui::kHelpText;
     std::string tooWide;
     for (int i = 0; i < 40; ++i) tooWide += "coax ";
-    form->ControlNamed<runtime::forms::TextBox>("Text1").SetText(tooWide + "\r\n" + tooTall);
+    form->Text1.SetText(tooWide + "\r\n" + tooTall);
     auto& help = As<QPlainTextEdit>("Text1");
     help.repaint();
 
@@ -280,11 +283,11 @@ TEST_F(LambdoraLayout, ButtonCaptionsFitTheirButtons) {
 
 TEST_F(LambdoraLayout, ListShowsAboutThreeWholeRowsAndScrolls) {
     auto& list = As<QListWidget>("List1");
-    ASSERT_EQ(list.count(), 5);
+    ASSERT_EQ(list.count(), static_cast<int>(calc::CoaxTable.size()));
     const int rowHeight = list.sizeHintForRow(0);
     EXPECT_GE(rowHeight, QFontMetrics(list.font()).height());
     EXPECT_GE(list.viewport()->height() / rowHeight, 3);
-    EXPECT_LT(list.viewport()->height(), 5 * rowHeight);  // the five do not all fit: it scrolls
+    EXPECT_LT(list.viewport()->height(), list.count() * rowHeight);  // they do not all fit: it scrolls
     EXPECT_TRUE(list.verticalScrollBar()->isVisible());
     for (int row = 0; row < list.count(); ++row) {
         EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance(list.item(row)->text()), list.viewport()->width())
@@ -293,7 +296,7 @@ TEST_F(LambdoraLayout, ListShowsAboutThreeWholeRowsAndScrolls) {
 }
 
 TEST_F(LambdoraLayout, LongResultShowsItsLeadingDigits) {
-    form->ControlNamed<runtime::forms::TextBox>("Text6").SetText("35.990786447525");
+    form->Text6.SetText("35.990786447525");
     auto& box = As<QLineEdit>("Text6");
     box.repaint();
     EXPECT_EQ(box.cursorPosition(), 0);

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader finds on the window through the accessibility
+// interface, and what a press tells it; pasted line breaks; the picture's
+// focus. The real screen reader hears the same in tests/e2e/screen_reader.py.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "LambdoraFixture.h"
+#include "runtime/forms/Announcer.h"
+
+namespace qha::test {
+namespace {
+
+using Listening = LambdoraFixture;
+
+QAccessibleInterface* Accessible(QObject& object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+    if (!accessible) ADD_FAILURE() << "no accessible interface for " << object.objectName().toStdString();
+    return accessible;
+}
+
+// What the announcement says now: empty while it is not shown.
+std::string Announced(const Listening& test) {
+    runtime::forms::Announcer* announcer = nullptr;
+    for (QObject* child : test.form->Widget().children()) {
+        if (auto* found = dynamic_cast<runtime::forms::Announcer*>(child)) announcer = found;
+    }
+    if (!announcer) {
+        ADD_FAILURE() << "the form has no announcement";
+        return {};
+    }
+    QAccessibleInterface* accessible = Accessible(*announcer);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    return announcer->isVisible() ? accessible->text(QAccessible::Name).toStdString() : std::string();
+}
+
+void PickRg58(Listening& test) {
+    auto& list = test.As<QListWidget>("List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+}
+
+TEST_F(Listening, TheWindowIsAFrameNamedByItsCaption) {
+    QAccessibleInterface* window = Accessible(form->Widget());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Form1");
+}
+
+// Each press is heard once, the row left to right as it reads; a press that
+// opened a message says nothing more, the message is heard.
+TEST_F(Listening, APressAnnouncesTheRowItWrote) {
+    MsgBoxRecorder boxes;
+    QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(Announced(*this), "") << "the no-coax message was heard as a result";
+
+    PickRg58(*this);
+    QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+    EXPECT_EQ(Announced(*this), "1 feet 2.169601 inches");
+    QTest::mouseClick(&W("Command2"), Qt::LeftButton);
+    EXPECT_EQ(Announced(*this), "0 meters 35.990786447525 cm");
+
+    As<QLineEdit>("Text3").setText(QStringLiteral("abc"));
+    QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(Announced(*this), "") << "an old row was heard with the type mismatch";
+}
+
+// While a message is open the press would do nothing: the button says so
+// by offering no Press, so the screen reader is told its press failed.
+TEST_F(Listening, AButtonOffersPressOnlyWhileNoMessageIsOpen) {
+    QAccessibleActionInterface* inch = Accessible(W("Command1"))->actionInterface();
+    ASSERT_NE(inch, nullptr);
+    EXPECT_TRUE(inch->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    MsgBoxRecorder boxes;
+    bool offeredBehindTheMessage = true;
+    boxes.WhileOpen(
+        [&] { offeredBehindTheMessage = inch->actionNames().contains(QAccessibleActionInterface::pressAction()); });
+    QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_FALSE(offeredBehindTheMessage);
+    EXPECT_TRUE(inch->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A line copied with its line break and pasted: the box cannot show a line
+// break, so none is kept unseen.
+struct PasteCase {
+    const char* name;
+    const char* pasted;
+    const char* kept;
+};
+
+const PasteCase kPastes[] = {
+    {"TrailingLineFeed", "137.5\n", "137.5"},
+    {"TrailingCrLf", "137.5\r\n", "137.5"},
+    {"SeveralTrailingBreaks", "137.5\r\n\n\r", "137.5"},
+    {"BreakInsideIsASpace", "137\n.5", "137 .5"},
+    {"CrLfInsideIsOneSpace", "13\r\n7.5\n", "13 7.5"},
+    {"OnlyABreak", "\n", ""},
+    {"NoBreak", "145.5", "145.5"},
+};
+
+void PrintTo(const PasteCase& row, std::ostream* out) { *out << row.name; }
+
+class Paste : public LambdoraFixture, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, KeepsNoLineBreakUnseen) {
+    const PasteCase& row = GetParam();
+    auto& box = As<QLineEdit>("Text3");
+    box.setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text().toStdString(), row.kept);
+    EXPECT_EQ(box.cursorPosition(), int(box.text().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, Paste, ::testing::ValuesIn(kPastes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Regression: the monkey pasted a blob holding half of a character beyond
+// the basic plane; a regular expression then matched nothing and the
+// line break stayed.
+TEST_F(Listening, ABreakBesideHalfACharacterIsASpaceToo) {
+    const QChar half(char16_t(0xD835));
+    auto& box = As<QLineEdit>("Text3");
+    box.setText(QString(half) + QStringLiteral("137\r\n.5\n"));
+    EXPECT_EQ(box.text(), QString(half) + QStringLiteral("137 .5"));
+}
+
+TEST_F(Listening, APastedLineIsCalculatedAsItLooks) {
+    MsgBoxRecorder boxes;
+    PickRg58(*this);
+    auto& box = As<QLineEdit>("Text3");
+    box.setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("137.5\n"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls().front().prompt;
+    EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), "2.169601");
+}
+
+TEST_F(Listening, ThePictureShowsItHasTheFocus) {
+    QWidget& picture = W("Picture1");
+    const QImage without = picture.grab().toImage();
+    picture.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(FocusName(), "Picture1");
+    EXPECT_FALSE(picture.grab().toImage() == without) << "the focus changed no pixel of the picture";
+    W("Text3").setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(picture.grab().toImage() == without) << "the focus is still drawn after it left";
+}
+
+}  // namespace
+}  // namespace qha::test

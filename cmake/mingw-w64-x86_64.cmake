@@ -11,7 +11,9 @@ set(CMAKE_C_COMPILER ${QHA_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${QHA_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QHA_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${QHA_MINGW_PREFIX})
+# MinGW's own folder, after any root given with -DCMAKE_FIND_ROOT_PATH (such
+# as the prefix of a Qt built for Windows, tools/make-windows).
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${QHA_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -41,11 +41,28 @@ def fail(message):
     print("FAIL:", message)
 
 
-def install(cmake, build_dir, config, staging):
+def install(cmake, build_dir, config, staging, prefix=f"/{PREFIX}"):
     shutil.rmtree(staging, ignore_errors=True)
     environment = dict(os.environ, DESTDIR=str(staging))
-    subprocess.run([cmake, "--install", build_dir, "--config", config, "--prefix", f"/{PREFIX}"],
+    subprocess.run([cmake, "--install", build_dir, "--config", config, "--prefix", prefix],
                    env=environment, check=True)
+
+
+# Where the bin folder may be off the session's PATH, the menu needs the full path.
+EXEC_BY_PREFIX = {
+    "/usr/local": "qha-balun",
+    "/opt/qha-balun": "/opt/qha-balun/bin/qha-balun",
+    "/root/.local": "/root/.local/bin/qha-balun",
+}
+
+
+def check_exec_by_prefix(cmake, build_dir, config, staging):
+    for prefix, expected in EXEC_BY_PREFIX.items():
+        install(cmake, build_dir, config, staging, prefix)
+        entry = read_desktop_entry(staging / prefix.lstrip("/") / "share/applications/qha-balun.desktop")
+        if entry.get("Exec") != expected:
+            fail(f"installed into {prefix}, Exec={entry.get('Exec')}, not {expected}")
+    shutil.rmtree(staging, ignore_errors=True)
 
 
 def installed_files(staging):
@@ -97,10 +114,9 @@ def check_desktop_entry(staging):
     entry = read_desktop_entry(path)
     if entry.get("Name") != "QHA Balun Calculator":
         fail(f"the menu would show {entry.get('Name')!r}")
-    # By its full path, under the prefix given at install time.
-    program = entry.get("Exec", "").split()[0] if entry.get("Exec") else ""
-    if program != f"/{BINARY}":
-        fail(f"Exec starts {program!r}, not the installed /{BINARY}")
+    # By its name alone: /usr/bin is on every session's PATH.
+    if entry.get("Exec") != "qha-balun":
+        fail(f"Exec={entry.get('Exec')}, not qha-balun")
     if not all(Path(icon).stem == entry.get("Icon") for icon in ICONS.values()):
         fail(f"Icon={entry.get('Icon')} names none of the installed icons")
     # The window names its entry (setDesktopFileName) and the X11 class after the program.
@@ -204,6 +220,7 @@ def check_manual(staging, version):
 def main():
     cmake, build_dir, config, staging, source_dir, version = sys.argv[1:]
     staging = Path(staging)
+    check_exec_by_prefix(cmake, build_dir, config, staging.with_name(staging.name + "-prefixes"))
     install(cmake, build_dir, config, staging)
     check_tree(staging)
     entry = check_desktop_entry(staging)

@@ -82,9 +82,9 @@ def main():
 
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_PLUGIN_PATH=probe_dir,
                        QT_QPA_GENERIC_PLUGINS="qha-startup-probe")
-    # Exec holds the installed path; under DESTDIR it lives in the staging folder.
+    # Exec names the program in /usr/bin; under DESTDIR it lives in the staging folder.
     command = entry.get("Exec").split()
-    program = subprocess.Popen([str(staging / command[0].lstrip("/")), *command[1:]],
+    program = subprocess.Popen([str(staging / "usr/bin" / command[0]), *command[1:]],
                                stdout=subprocess.PIPE, env=environment)
     try:
         report = read_probe(program)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "LineEditModel.h"
 #include "calc/CoaxTable.h"
 
 namespace qha::monkey {
@@ -142,9 +143,7 @@ QString PastedText(Random& random) {
     } else if (roll < 38) {
         length = random.Between(200, 1500);
     } else {  // a long line edit is slow to lay out: the limit now and then is enough
-        // Well past the limit, as a pair of CR LF inside a paste shrinks to
-        // one space, and a run must still fill the box now and then.
-        length = random.Between(32700, 34000);
+        length = random.Between(32700, 33000);
     }
     QString text;
     switch (random.Below(6)) {
@@ -322,6 +321,16 @@ std::vector<Action> MakeActions(std::uint64_t start, int count) {
     std::vector<Action> actions;
     actions.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) actions.push_back(MakeAction(random));
+    // A run must press once on a frequency box filled to its limit. Pastes
+    // that long are rare, and a CR LF inside one shrinks it to a space, so
+    // a drawn run could miss that rule: one such pair, at a drawn place,
+    // makes sure of it.
+    if (count >= 2) {
+        const auto at = static_cast<std::size_t>(random.Below(count - 1));
+        actions[at] = Make(Action::Kind::SetText, Control::Text3);
+        actions[at].text = QStringLiteral("1") + QString(LineEditModel::kMaxLength, u'0');
+        actions[at + 1] = Make(Action::Kind::PressByMouse, Control::Command1);
+    }
     return actions;
 }
 

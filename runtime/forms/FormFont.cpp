@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FormFont.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 #include <QtGlobal>
@@ -15,13 +16,22 @@ QString StandIn(Fallback fallback) {
     return fallback == Fallback::Narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans");
 }
 
+// Asked for by families rather than one name: fontconfig would answer
+// "MS Sans Serif" alone with DejaVu Sans, too wide for the help box. The
+// form's face is asked for only where it is installed: a first family the
+// database lacks sends every font of the window through a fallback search
+// of its own (about a twentieth of the start-up) to end on the same face.
+QStringList FamiliesOf(Fallback fallback) {
+    static const bool formFaceInstalled = QFontDatabase::families().contains(kFormFace, Qt::CaseInsensitive);
+    if (formFaceInstalled) return {kFormFace, StandIn(fallback)};
+    return {StandIn(fallback)};
+}
+
 }  // namespace
 
 QFont ToQFont(const FormFont& font) {
     QFont qfont;
-    // Asked for by families rather than one name: fontconfig would answer
-    // "MS Sans Serif" alone with DejaVu Sans, too wide for the help box.
-    qfont.setFamilies({kFormFace, StandIn(font.fallback)});
+    qfont.setFamilies(FamiliesOf(font.fallback));
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     return qfont;
@@ -29,7 +39,7 @@ QFont ToQFont(const FormFont& font) {
 
 QFont NarrowOf(const QFont& font) {
     QFont narrow = font;
-    narrow.setFamilies({kFormFace, StandIn(Fallback::Narrow)});
+    narrow.setFamilies(FamiliesOf(Fallback::Narrow));
     return narrow;
 }
 

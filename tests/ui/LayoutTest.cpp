@@ -3,6 +3,7 @@
 // colours, font, border, text, tab order and accessible name, the help text,
 // whether each text fits its box, and the window itself.
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -125,6 +127,10 @@ TEST_P(ControlTable, MatchesItsRow) {
     EXPECT_EQ(widget.font().pixelSize(), row.fontPixels);
     EXPECT_EQ(widget.font().bold(), row.bold);
     EXPECT_EQ(QFontInfo(widget.font()).family().toStdString(), row.family);
+    // A family the font database lacks sends the font through a fallback
+    // search of its own at every start, to end on the same face.
+    for (const QString& family : widget.font().families())
+        EXPECT_TRUE(QFontDatabase::families().contains(family, Qt::CaseInsensitive)) << family.toStdString();
     EXPECT_EQ(Framed(widget), row.framed);
     if (row.text) {
         EXPECT_EQ(ShownText(widget).toStdString(), row.text);
@@ -387,15 +393,17 @@ TEST_F(LambdoraLayout, DrawingSitsAtTheTopLeftInsideThePictureBox) {
     EXPECT_EQ(ColourName(PixelAt(box, picture.contentsRect().bottomLeft() + QPoint(2, 0))), ColourName(kFace));
 }
 
-// Title bars, task bars and window lists each take the size they need: the
-// window offers every committed size, each as drawn.
-TEST_F(LambdoraLayout, WindowIconOffersEveryDrawnSize) {
+// Title bars, task bars and window switchers each take the size they need:
+// the window offers the sizes they draw, each as drawn, and no larger one
+// (those come from the icon theme, and would cost every start).
+TEST_F(LambdoraLayout, WindowIconOffersTheWindowSizesAsDrawn) {
     const QIcon icon = form->Widget().windowIcon();
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(QSet<QSize>(sizes.begin(), sizes.end()), (QSet<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const int size : {16, 32, 48, 64}) {
         const QString file = QStringLiteral(QHA_ICON_DIR "/qha-balun-%1.png").arg(size);
         const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(drawn.isNull()) << qPrintable(file);
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size << " px";
         const QPixmap offered = icon.pixmap(QSize(size, size), 1.0);
         EXPECT_TRUE(offered.toImage().convertToFormat(QImage::Format_ARGB32) == drawn) << size << " px, not as drawn";
     }

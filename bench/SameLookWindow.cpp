@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// The second yardstick for start-up: what the window's look costs in plain
+// Qt Widgets. The form's controls from its own table, with their places,
+// texts, colours and fonts, the coax list, the picture and the window icon,
+// and none of the run-time (no cut-to-fit, accessibility, classic look or
+// events). Where this is slower than bare-window, the look is, not our code.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "calc/CoaxTable.h"
+#include "runtime/forms/FormFont.h"
+#include "runtime/forms/ToQString.h"
+#include "ui/LambdoraLayout.h"
+
+namespace {
+
+using qha::runtime::forms::ControlKind;
+using qha::runtime::forms::ControlProperties;
+using qha::runtime::forms::ToQString;
+
+// As the form reads its images: the format named, no plugin probed.
+QPixmap ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QWidget* PlainWidgetFor(const ControlProperties& row) {
+    const QString text = ToQString(row.text);
+    switch (row.kind) {
+        case ControlKind::TextBox: {
+            // The help's lines end in CR LF, one after the last.
+            if (row.multiLine == qha::runtime::forms::MultiLine::Yes) {
+                auto* box = new QPlainTextEdit(text.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setFrameShape(QFrame::NoFrame);
+                return box;
+            }
+            auto* box = new QLineEdit(text);
+            box->setFrame(row.border == qha::runtime::forms::Border::Framed);
+            return box;
+        }
+        case ControlKind::CommandButton: return new QPushButton(text);
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget;
+            for (const auto& coax : qha::calc::CoaxTable) list->addItem(ToQString(coax.listText));
+            return list;
+        }
+        case ControlKind::PictureBox: {
+            auto* picture = new QLabel;
+            picture->setPixmap(ReadPng(QStringLiteral(":/LAMBDORA/matching-section.png")));
+            return picture;
+        }
+    }
+    return new QWidget;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    const auto& form = qha::ui::LambdoraForm();
+    window.setWindowTitle(ToQString(form.caption));
+    window.resize(form.clientWidth.ToPixels(), form.clientHeight.ToPixels());
+    QPalette windowPalette = window.palette();
+    windowPalette.setColor(QPalette::Window, form.backColour.ToQColor());
+    window.setPalette(windowPalette);
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/LAMBDORA/icon")).entryInfoList(QDir::Files))
+        icon.addPixmap(ReadPng(file.filePath()));
+    window.setWindowIcon(icon);
+
+    for (const ControlProperties& row : qha::ui::LambdoraControls()) {
+        QWidget* widget = PlainWidgetFor(row);
+        widget->setParent(&window);
+        widget->setGeometry(row.left.ToPixels(), row.top.ToPixels(), row.width.ToPixels(), row.height.ToPixels());
+        widget->setFont(qha::runtime::forms::ToQFont(row.font));
+        QPalette palette = widget->palette();
+        if (row.backColour)
+            for (const auto role : {QPalette::Base, QPalette::Window})
+                palette.setColor(role, row.backColour->ToQColor());
+        if (row.foreColour)
+            for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                palette.setColor(role, row.foreColour->ToQColor());
+        widget->setPalette(palette);
+    }
+    window.show();
+    return application.exec();
+}

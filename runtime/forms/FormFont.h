@@ -23,7 +23,8 @@ struct FormFont {
 // The run-time's default font: MS Sans Serif 8.25 point, regular.
 inline constexpr FormFont kDefaultFont{8.25, false};
 
-// "MS Sans Serif" first, then Liberation Sans (or Liberation Sans Narrow).
+// "MS Sans Serif" where it is installed, then Liberation Sans (or Liberation
+// Sans Narrow).
 // Sized in logical pixels at 96 per inch, as the form's twips are, so 8.25
 // and 9.75 points are 11 and 13 pixels whatever the screen's dots per inch.
 QFont ToQFont(const FormFont& font);

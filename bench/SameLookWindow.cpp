@@ -2,13 +2,10 @@
 // The second yardstick for start-up: what the window's look costs in plain
 // Qt Widgets. The form's controls from its own table, with their places,
 // texts, colours and fonts, the coax list, the picture and the window icon,
-// and none of the run-time (no cut-to-fit, accessibility, classic look or
-// events). Where this is slower than bare-window, the look is, not our code.
+// and none of the run-time's controls (no cut-to-fit, accessibility,
+// classic look or events); the images are read as the form reads them. Where this is slower than bare-window, the look
+// is, not our code.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +16,8 @@
 
 #include "calc/CoaxTable.h"
 #include "runtime/forms/FormFont.h"
+#include "runtime/forms/LoadIcon.h"
+#include "runtime/forms/ReadImage.h"
 #include "runtime/forms/ToQString.h"
 #include "ui/LambdoraLayout.h"
 
@@ -27,13 +26,6 @@ namespace {
 using qha::runtime::forms::ControlKind;
 using qha::runtime::forms::ControlProperties;
 using qha::runtime::forms::ToQString;
-
-// As the form reads its images: the format named, no plugin probed.
-QPixmap ReadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 QWidget* PlainWidgetFor(const ControlProperties& row) {
     const QString text = ToQString(row.text);
@@ -58,7 +50,8 @@ QWidget* PlainWidgetFor(const ControlProperties& row) {
         }
         case ControlKind::PictureBox: {
             auto* picture = new QLabel;
-            picture->setPixmap(ReadPng(QStringLiteral(":/LAMBDORA/matching-section.png")));
+            picture->setPixmap(
+                QPixmap::fromImage(qha::runtime::forms::ReadImage(QStringLiteral(":/LAMBDORA/matching-section.png"))));
             return picture;
         }
     }
@@ -76,10 +69,7 @@ int main(int argc, char** argv) {
     QPalette windowPalette = window.palette();
     windowPalette.setColor(QPalette::Window, form.backColour.ToQColor());
     window.setPalette(windowPalette);
-    QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/LAMBDORA/icon")).entryInfoList(QDir::Files))
-        icon.addPixmap(ReadPng(file.filePath()));
-    window.setWindowIcon(icon);
+    window.setWindowIcon(qha::runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
 
     for (const ControlProperties& row : qha::ui::LambdoraControls()) {
         QWidget* widget = PlainWidgetFor(row);

@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
+#include "ExactPalette.h"
+#include "IcoFile.h"
 #include "MatchingSectionDrawing.h"
 #include "WindowIconImage.h"
-#include "lib/exactpalette/ExactPalette.h"
-#include "lib/icofile/IcoFile.h"
 
 namespace {
 

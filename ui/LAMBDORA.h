@@ -3,11 +3,11 @@
 
 #include "calc/Module1.h"
 #include "calc/ResultRow.h"
-#include "runtime/forms/CommandButton.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/ListBox.h"
-#include "runtime/forms/PictureBox.h"
-#include "runtime/forms/TextBox.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/ListBox.h"
+#include "runtime/forms/controls/PictureBox.h"
+#include "runtime/forms/controls/TextBox.h"
 #include "ui/LambdoraLayout.h"
 
 namespace qha::ui {

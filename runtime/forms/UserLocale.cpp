@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "UserLocale.h"
+#include "runtime/forms/UserLocale.h"
 
 namespace qha::runtime::forms {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ControlProperties.h"
+#include "runtime/forms/ControlProperties.h"
 
 class QWidget;
 

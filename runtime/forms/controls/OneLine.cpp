@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "OneLine.h"
+#include "runtime/forms/controls/OneLine.h"
 
 #include <algorithm>
 

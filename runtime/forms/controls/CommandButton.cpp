@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "CommandButton.h"
+#include "runtime/forms/controls/CommandButton.h"
 
 #include <QPushButton>
 #include <QString>
 #include <utility>
 
-#include "Form.h"
-#include "ToQString.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/ToQString.h"
 
 namespace qha::runtime::forms {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormFont.h"
+#include "runtime/forms/look/FormFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CutToFit.h"
+#include "runtime/forms/controls/CutToFit.h"
 
 #include <QRegularExpression>
 #include <algorithm>

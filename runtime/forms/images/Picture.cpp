@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Picture.h"
+#include "runtime/forms/images/Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 
-#include "ReadImage.h"
+#include "runtime/forms/images/ReadImage.h"
 
 namespace qha::runtime::forms {
 namespace {

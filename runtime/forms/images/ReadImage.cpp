@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ReadImage.h"
+#include "runtime/forms/images/ReadImage.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ClassicLook.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 #include <QApplication>
 #include <QColor>
@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QStyleFactory>
 
-#include "FormFont.h"
+#include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
 

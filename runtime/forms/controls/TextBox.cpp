@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "TextBox.h"
+#include "runtime/forms/controls/TextBox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
 
-#include "Form.h"
-#include "LineEdit.h"
-#include "ToQString.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/controls/LineEdit.h"
 
 namespace qha::runtime::forms {
 namespace {

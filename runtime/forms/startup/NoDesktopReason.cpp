@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "NoDesktopReason.h"
+#include "runtime/forms/startup/NoDesktopReason.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LineEdit.h"
+#include "runtime/forms/controls/LineEdit.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,9 +10,9 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "CutToFit.h"
-#include "FormFont.h"
-#include "OneLine.h"
+#include "runtime/forms/controls/CutToFit.h"
+#include "runtime/forms/controls/OneLine.h"
+#include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ButtonAccessible.h"
+#include "runtime/forms/accessibility/ButtonAccessible.h"
 
 #include <QPushButton>
 
-#include "MsgBox.h"
+#include "runtime/forms/MsgBox.h"
 
 namespace qha::runtime::forms {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Control.h"
+#include "runtime/forms/controls/Control.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include "ClassicLook.h"
-#include "ToQString.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Project.h"
+#include "runtime/forms/Project.h"
 
 namespace qha::runtime::forms {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleFactory.h"
+#include "runtime/forms/accessibility/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QPushButton>
 
-#include "Announcer.h"
-#include "ButtonAccessible.h"
-#include "LineEdit.h"
-#include "LineEditAccessible.h"
+#include "runtime/forms/accessibility/Announcer.h"
+#include "runtime/forms/accessibility/ButtonAccessible.h"
+#include "runtime/forms/accessibility/LineEditAccessible.h"
+#include "runtime/forms/controls/LineEdit.h"
 
 namespace qha::runtime::forms {
 namespace {

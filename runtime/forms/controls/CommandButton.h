@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Control.h"
+#include "runtime/forms/controls/Control.h"
 
 class QWidget;
 

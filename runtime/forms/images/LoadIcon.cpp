@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "LoadIcon.h"
+#include "runtime/forms/images/LoadIcon.h"
 
 #include <QDir>
 #include <QPixmap>
 
-#include "ReadImage.h"
+#include "runtime/forms/images/ReadImage.h"
 
 namespace qha::runtime::forms {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PictureBox.h"
+#include "runtime/forms/controls/PictureBox.h"
 
 #include <QEvent>
 #include <QImage>
@@ -9,8 +9,8 @@
 #include <functional>
 #include <utility>
 
-#include "ClassicLook.h"
-#include "Picture.h"
+#include "runtime/forms/images/Picture.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "Control.h"
+#include "runtime/forms/controls/Control.h"
 
 class QLabel;
 class QWidget;

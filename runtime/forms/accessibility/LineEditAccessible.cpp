@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LineEditAccessible.h"
+#include "runtime/forms/accessibility/LineEditAccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

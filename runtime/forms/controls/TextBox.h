@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Control.h"
+#include "runtime/forms/controls/Control.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ListBox.h"
+#include "runtime/forms/controls/ListBox.h"
 
 #include <QColor>
 #include <QFocusEvent>
@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QString>
 
-#include "ClassicLook.h"
-#include "Form.h"
-#include "ToQString.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 namespace {

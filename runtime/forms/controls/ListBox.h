@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Control.h"
+#include "runtime/forms/controls/Control.h"
 
 class QItemSelection;
 class QListWidget;

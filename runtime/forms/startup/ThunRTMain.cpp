@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ThunRTMain.h"
+#include "runtime/forms/startup/ThunRTMain.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "Form.h"
-#include "FormFont.h"
-#include "MissingDesktopReport.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/look/FormFont.h"
+#include "runtime/forms/startup/MissingDesktopReport.h"
 
 namespace qha::runtime::forms {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MissingDesktopReport.h"
+#include "runtime/forms/startup/MissingDesktopReport.h"
 
 #include <QMessageLogContext>
 #include <QString>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "NoDesktopReason.h"
+#include "runtime/forms/startup/NoDesktopReason.h"
 
 namespace qha::runtime::forms {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Announcer.h"
+#include "runtime/forms/accessibility/Announcer.h"
 
 namespace qha::runtime::forms {
 

@@ -12,14 +12,23 @@ import time
 import zlib
 
 INSIDE_XVFB = "QHA_INSIDE_XVFB"
+# An X display of your own for the tests to use instead of a virtual one of
+# their own, such as `Xvfb :5 -screen 0 2048x1536x24 -dpi 96` started for
+# them, or a nested server to watch them in. They open their windows there,
+# and press keys and click into them.
+TEST_DISPLAY = "QHA_TEST_DISPLAY"
 # 24-bit colour at 96 dots per inch: xvfb-run's own default screen has 8 bits.
 XVFB_SCREEN = "-screen 0 2048x1536x24 -dpi 96"
 
 
 def rerun_under_xvfb():
     """Runs this very script again inside xvfb-run, unless it already is
-    inside; returns only inside. Exits 77 when xvfb-run is missing."""
+    inside; returns only inside. Exits 77 when xvfb-run is missing. Where
+    QHA_TEST_DISPLAY names a display, returns at once, on that display."""
     if os.environ.get(INSIDE_XVFB):
+        return
+    if os.environ.get(TEST_DISPLAY):
+        os.environ["DISPLAY"] = os.environ[TEST_DISPLAY]
         return
     xvfb_run = shutil.which("xvfb-run")
     if not xvfb_run:

@@ -13,7 +13,7 @@ Exits 77 (skipped) only when xvfb-run is not installed."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import xwindow  # noqa: E402
 
 SHEETS = {

@@ -5,9 +5,9 @@
 // layout direction (-reverse, a right-to-left locale or translation). Each
 // row is compared pixel for pixel with the plain window.
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -68,7 +68,10 @@ protected:
     QImage MessageBoxNow() {
         QImage shot;
         const bool opened = WithTheRealMessageBox(
-            [&] { runtime::forms::MsgBox(*form, "Run-time error '13':\n\nType mismatch", runtime::forms::MsgBoxStyle::Critical); },
+            [&] {
+                runtime::forms::MsgBox(*form, "Run-time error '13':\n\nType mismatch",
+                                       runtime::forms::MsgBoxStyle::Critical);
+            },
             [&](QMessageBox& box) { shot = box.grab().toImage(); });
         EXPECT_TRUE(opened);
         return shot;

@@ -35,12 +35,12 @@ void LAMBDORA::List1_Click() { calc::SelectCoax(module1_, List1.ListIndex()); }
 
 void LAMBDORA::Command1_Click() {
     if (!CoaxPicked()) return;
-    ShowResultRow(calc::CalcInch(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+    ShowResultRow(calc::CalcInch(module1_, Text3.Text(), runtime::forms::UserNumerals()));
 }
 
 void LAMBDORA::Command2_Click() {
     if (!CoaxPicked()) return;
-    ShowResultRow(calc::CalcMetric(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+    ShowResultRow(calc::CalcMetric(module1_, Text3.Text(), runtime::forms::UserNumerals()));
 }
 
 // Until a coax is picked VF is 0 and every length would come out as 0, shown

@@ -24,6 +24,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -150,8 +151,10 @@ def private_session(outdir):
     shutil.rmtree(home, ignore_errors=True)
     config = os.path.join(home, "config")
     os.makedirs(os.path.join(config, "speech-dispatcher", "modules"))
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
+    # The sockets of speech-dispatcher and the accessibility bus go here: a
+    # short path of its own, as a socket's path may not be longer than 107
+    # bytes, and a build folder can be deep.
+    runtime = tempfile.mkdtemp(prefix="qha-sr-")
     spoken = os.path.join(outdir, "spoken.txt")
     if os.path.exists(spoken):
         os.remove(spoken)
@@ -162,7 +165,7 @@ def private_session(outdir):
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
     os.environ.update(env)
-    return spoken
+    return spoken, runtime
 
 
 def spoken_once(said, text, what):
@@ -199,7 +202,7 @@ def rerun_in_own_pid_namespace():
 def main():
     binary, outdir = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(outdir, exist_ok=True)
-    spoken = private_session(outdir)
+    spoken, runtime = private_session(outdir)
     listener = Listener(spoken)
     dpy = xwindow.connect()
     program = xwindow.start_program(binary, extra_env=accessibility.PROGRAM_ENV)
@@ -291,6 +294,7 @@ def main():
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        shutil.rmtree(runtime, ignore_errors=True)
     return 1 if failures else 0
 
 

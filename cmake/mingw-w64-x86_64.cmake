@@ -12,7 +12,7 @@ set(CMAKE_CXX_COMPILER ${QHA_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QHA_MINGW_PREFIX}-windres)
 
 # MinGW's own folder, after any root given with -DCMAKE_FIND_ROOT_PATH (such
-# as the prefix of a Qt built for Windows, tools/make-windows).
+# as the prefix of a Qt built for Windows, tools/windows/make-windows).
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${QHA_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

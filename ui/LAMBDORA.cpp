@@ -7,9 +7,9 @@
 #include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
-#include "runtime/forms/LoadIcon.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/UserLocale.h"
+#include "runtime/forms/images/LoadIcon.h"
 
 namespace qha::ui {
 

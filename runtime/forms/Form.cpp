@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "runtime/forms/Form.h"
 
 #include <QIcon>
 #include <QRect>
@@ -9,16 +9,16 @@
 #include <QtGlobal>
 #include <algorithm>
 
-#include "AccessibleFactory.h"
-#include "Announcer.h"
-#include "ClassicLook.h"
-#include "CommandButton.h"
-#include "ListBox.h"
-#include "MsgBox.h"
-#include "PictureBox.h"
-#include "TextBox.h"
-#include "ToQString.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/forms/MsgBox.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/accessibility/AccessibleFactory.h"
+#include "runtime/forms/accessibility/Announcer.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/ListBox.h"
+#include "runtime/forms/controls/PictureBox.h"
+#include "runtime/forms/controls/TextBox.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 namespace {

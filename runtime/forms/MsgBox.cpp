@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MsgBox.h"
+#include "runtime/forms/MsgBox.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Form.h"
+#include "runtime/forms/Form.h"
 
 namespace qha::runtime::forms {
 namespace {

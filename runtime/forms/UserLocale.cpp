@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "UserLocale.h"
+#include "runtime/forms/UserLocale.h"
 
 #include <QString>
 #include <string_view>

@@ -15,13 +15,13 @@
 #include "LambdoraFixture.h"
 #include "qha/Version.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/forms/Colour.h"
-#include "runtime/forms/CommandButton.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Project.h"
-#include "runtime/forms/TextBox.h"
 #include "runtime/forms/Twips.h"
 #include "runtime/forms/UserLocale.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/TextBox.h"
+#include "runtime/forms/look/Colour.h"
 
 namespace qha::test {
 namespace {

@@ -4,10 +4,14 @@ program on a virtual display, find its window, photograph it as the X server
 shows it, and close it the way a window manager would."""
 
 import os
+import select
 import shutil
+import signal
+import socket
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zlib
 
@@ -17,41 +21,132 @@ INSIDE_XVFB = "QHA_INSIDE_XVFB"
 # them, or a nested server to watch them in. They open their windows there,
 # and press keys and click into them.
 TEST_DISPLAY = "QHA_TEST_DISPLAY"
-# 24-bit colour at 96 dots per inch: xvfb-run's own default screen has 8 bits.
-XVFB_SCREEN = "-screen 0 2048x1536x24 -dpi 96"
+# 24-bit colour at 96 dots per inch: Xvfb's own default screen has 8 bits.
+XVFB_SCREEN = ["-screen", "0", "2048x1536x24", "-dpi", "96"]
+XVFB_START_SECONDS = 30
+
+
+def _xauth_entry(number, cookie):
+    """One MIT-MAGIC-COOKIE-1 entry of an X authority file for display
+    NUMBER on this host, as xauth writes it (FamilyLocal, the host name)."""
+
+    def counted(data):
+        return struct.pack(">H", len(data)) + data
+
+    return (struct.pack(">H", 256) + counted(socket.gethostname().encode()) + counted(str(number).encode())
+            + counted(b"MIT-MAGIC-COOKIE-1") + counted(cookie))
+
+
+class OwnXvfb:
+    """An Xvfb of our own: the server picks a free display number itself
+    (-displayfd) and says it when it is ready, so no number is guessed and
+    two runs side by side cannot take the same one. Only clients with its
+    cookie, in an authority file of its own, may connect. stop() ends this
+    server, by its process, and nothing else."""
+
+    def __init__(self, server_args=XVFB_SCREEN):
+        xvfb = shutil.which("Xvfb")
+        if not xvfb:
+            raise FileNotFoundError("Xvfb is not installed (tools/install-deps installs xvfb)")
+        self.folder = tempfile.mkdtemp(prefix="qha-xvfb.")
+        self.xauthority = os.path.join(self.folder, "Xauthority")
+        cookie = os.urandom(16)
+        # The server takes every cookie in the file, whatever display it
+        # names; the clients look for the display's number, known only later.
+        with open(self.xauthority, "wb") as auth:
+            auth.write(_xauth_entry(0, cookie))
+        ready_read, ready_write = os.pipe()
+        self.process = subprocess.Popen(
+            [xvfb, "-displayfd", str(ready_write), "-auth", self.xauthority, "-nolisten", "tcp", *server_args],
+            pass_fds=(ready_write,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.folder, "Xvfb.log"), "w"), preexec_fn=_end_with_parent)
+        os.close(ready_write)
+        said = b""
+        deadline = time.monotonic() + XVFB_START_SECONDS
+        with os.fdopen(ready_read, "rb", buffering=0) as ready:
+            while not said.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([ready], [], [], left)[0]:
+                    self.stop()
+                    raise TimeoutError(f"Xvfb did not say its display number within {XVFB_START_SECONDS} s")
+                chunk = ready.read(16)
+                if not chunk:
+                    log = self.log()
+                    self.stop()
+                    raise RuntimeError(f"Xvfb ended before it said its display number: {log}")
+                said += chunk
+        self.number = int(said)
+        self.display = f":{self.number}"
+        with open(self.xauthority, "wb") as auth:
+            auth.write(_xauth_entry(self.number, cookie))
+
+    def env(self):
+        return {"DISPLAY": self.display, "XAUTHORITY": self.xauthority}
+
+    def log(self):
+        with open(os.path.join(self.folder, "Xvfb.log"), errors="replace") as log:
+            return log.read()[-2000:]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def _end_with_parent():
+    """The server ends when the process that started it dies, even by
+    SIGKILL (a test's time limit), rather than being left behind."""
+    import ctypes
+
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGTERM)
+
+
+def run_on_own_xvfb(command, env=None, server_args=XVFB_SCREEN):
+    """Runs COMMAND on an Xvfb of its own and gives its exit status; the
+    server ends with it. SIGTERM or SIGINT to us is passed on to COMMAND."""
+    server = OwnXvfb(server_args)
+    try:
+        child = subprocess.Popen(command, env=dict(env or os.environ, **server.env()))
+        for number in (signal.SIGTERM, signal.SIGINT):
+            signal.signal(number, lambda signum, _frame: child.send_signal(signum))
+        status = child.wait()
+        return status if status >= 0 else 128 - status  # as a shell says a signal
+    finally:
+        server.stop()
 
 
 def rerun_under_xvfb():
-    """Runs this very script again inside xvfb-run, unless it already is
-    inside; returns only inside. Exits 77 when xvfb-run is missing. Where
+    """Runs this very script again on an Xvfb of its own, unless it already
+    is on one; returns only there. Exits 77 when Xvfb is missing. Where
     QHA_TEST_DISPLAY names a display, returns at once, on that display."""
     if os.environ.get(INSIDE_XVFB):
         return
     if os.environ.get(TEST_DISPLAY):
         os.environ["DISPLAY"] = os.environ[TEST_DISPLAY]
         return
-    xvfb_run = shutil.which("xvfb-run")
-    if not xvfb_run:
-        print("xvfb-run is not installed (tools/install-deps installs it)", file=sys.stderr)
+    if not shutil.which("Xvfb"):
+        print("Xvfb is not installed (tools/install-deps installs xvfb)", file=sys.stderr)
         sys.exit(77)
     env = dict(os.environ, **{INSIDE_XVFB: "1"})
-    # Look for a free display from a number of our own: two xvfb-run -a
-    # started at once (ctest runs tests side by side) would both try :99.
-    first = 100 + os.getpid() % 800
-    command = [xvfb_run, "-a", "-n", str(first), "-s", XVFB_SCREEN, sys.executable, os.path.abspath(sys.argv[0])]
-    command += sys.argv[1:]
-    sys.exit(subprocess.run(command, env=env).returncode)
+    sys.exit(run_on_own_xvfb([sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=env))
 
 
-def start_program(binary, scale=None, extra_env=None):
-    """Starts the program on this display with Qt's X11 platform."""
+def start_program(binary, scale=None, extra_env=None, args=()):
+    """Starts the program on this display with Qt's X11 platform, with
+    `args` (Qt's own options such as -reverse) on its command line."""
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "xcb"
     env.pop("QT_SCALE_FACTOR", None)
     if scale is not None:
         env["QT_SCALE_FACTOR"] = str(scale)
     env.update(extra_env or {})
-    return subprocess.Popen([binary], env=env)
+    return subprocess.Popen([binary, *args], env=env)
 
 
 def connect():
@@ -174,7 +269,7 @@ def pixel(grab, x, y):
 
 def close_politely(dpy, window):
     """What a window manager sends when the user closes a window:
-    WM_DELETE_WINDOW through WM_PROTOCOLS. xvfb-run starts no window manager,
+    WM_DELETE_WINDOW through WM_PROTOCOLS. Our Xvfb runs no window manager,
     and this xdotool has no command for it."""
     from Xlib import X
     from Xlib.protocol import event
@@ -184,3 +279,15 @@ def close_politely(dpy, window):
     message = event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)
     dpy.flush()
+
+
+if __name__ == "__main__":
+    # xwindow.py [--screen WxHxD] COMMAND...: COMMAND on an Xvfb of its own,
+    # for tests that start a program rather than a script of ours.
+    arguments = sys.argv[1:]
+    screen = XVFB_SCREEN
+    if arguments[:1] == ["--screen"] and len(arguments) >= 2:
+        screen, arguments = ["-screen", "0", arguments[1]], arguments[2:]
+    if not arguments:
+        sys.exit("usage: xwindow.py [--screen WxHxD] COMMAND...")
+    sys.exit(run_on_own_xvfb(arguments, server_args=screen))

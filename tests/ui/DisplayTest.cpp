@@ -54,6 +54,14 @@ const CutCase kCuts[] = {
     {"AnEInAWordIsNoExponent", "ONE+15", 4, "ONE\u2026"},
     {"NoRoomAtAllLeavesTheEllipsis", "35.99", 0, "\u2026"},
     {"ACharacterOfTwoUnitsIsNotHalved", "a\U0001D400b\U0001D400", 3, "a\u2026"},
+    // Only -?[0-9]*.?[0-9]+ then E, a sign and digits is exponent form.
+    {"ExponentFormWithoutWholeDigits", ".25E+07", 5, "\u2026E+07"},
+    {"ExponentFormWithoutAPoint", "-125E-07", 6, "-\u2026E-07"},
+    {"APointWithoutDigitsAfterItIsNoExponentForm", "12.E+07", 5, "12.E\u2026"},
+    {"AnExponentWithoutASignIsNoExponentForm", "1.25E07", 5, "1.25\u2026"},
+    {"AnExponentWithoutDigitsIsNoExponentForm", "1.25678E+", 5, "1.25\u2026"},
+    {"TwoPointsAreNoExponentForm", "1.2.5E+07", 6, "1.2.5\u2026"},
+    {"OtherDigitsAreNoExponentForm", "1.25E+\u0660\u0667", 6, "1.25E\u2026"},
 };
 // clang-format on
 

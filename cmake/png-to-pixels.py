@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """png-to-pixels IN.png OUT.pixels
 
-Decodes a PNG at build time into the pixel file runtime/forms/PixelFile.h
+Decodes a PNG at build time into the pixel file runtime/forms/images/PixelFile.h
 describes: the image as Qt's PNG reader gives it (8-bit RGB as RGB32 words
 0xffRRGGBB, 8-bit palette as Indexed8 with its colour table), so that the
 program copies its pixels instead of inflating and unfiltering them at every

@@ -9,8 +9,10 @@ accessibility bus of its own, with its own settings in OUTDIR and its speech
 going to speech-dispatcher, whose one output module writes every text it is
 handed to OUTDIR/spoken.txt. Keys come from outside with xdotool. Checks what
 is spoken for the frequency at start, the no-coax message, the announcement
-after INCH and after METRIC, each result box tabbed into afterwards (whole,
-once) and the type-mismatch report. Orca's own log is OUTDIR/orca-debug.txt.
+after INCH (by Space and by Enter) and after METRIC, the picked coax when
+the list gets the focus back (by Tab and Shift+Tab), each result box tabbed
+into afterwards (whole, once, with its unit) and the type-mismatch report.
+Orca's own log is OUTDIR/orca-debug.txt.
 Exits 77 (skipped) when Orca, speech-dispatcher or xvfb-run is missing."""
 
 import os
@@ -48,6 +50,11 @@ def check(condition, message):
     print(("  ok: " if condition else "  FAILED: ") + message)
     if not condition:
         failures.append(message)
+
+
+def known(condition, message):
+    """A check that fails for a known reason (issue 27): said, not counted."""
+    print(("  ok: " if condition else "  known to fail (issue 27): ") + message)
 
 
 class Listener:
@@ -124,6 +131,12 @@ def spoken_once(said, text, what):
     check(said.count(text) == 1, f"{what}: {text!r} once (heard {said})")
 
 
+def list_then_pick(said, how, pick):
+    """The list came into focus: its name, its size, then the picked row, last."""
+    spoken_once(said, pick, f"{how}: the picked coax")
+    check(said[-3:] == ["Coax type.", "List with 5 items.", pick], f"{how}: the list, then the pick ({said})")
+
+
 def main():
     binary, outdir = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(outdir, exist_ok=True)
@@ -169,10 +182,27 @@ def main():
         print("the same press again is heard again")
         said = listener.after(key("space"))
         spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement, again")
+        print("Enter on the focused INCH presses it too")
+        said = listener.after(key("Return"))
+        spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement after Enter")
+
+        print("back into the list by Tab and by Shift+Tab: the list, then the pick")
+        listener.after(key("Tab"))  # METRIC
+        list_then_pick(listener.after(key("Tab")), "Tab", "RG 58.")
+        said = listener.after(key("Insert+shift+Up"))
+        known(any("RG 58" in line for line in said), f"Orca+Shift+Up reports the pick ({said})")
+        listener.after(key("Tab"))  # the caption of the list
+        list_then_pick(listener.after(key("shift+Tab")), "Shift+Tab", "RG 58.")
+        print("the last coax, scrolled into sight, is heard back too; then RG 58 again")
+        check("RG 8x mini." in listener.after(key("End")), "RG 8x mini is heard as picked")
+        listener.after(key("Tab"))  # the caption of the list
+        list_then_pick(listener.after(key("shift+Tab")), "Shift+Tab", "RG 8x mini.")
+        check("RG 58." in listener.after(key("Home")), "RG 58 is heard as picked again")
 
         print("Tab through the result row")
-        listener.after(key("Tab", "Tab", "Tab"))  # METRIC, the list, the caption of the list
-        for heard, name in (("1 selected.", "Result whole number"), ("2.169601 selected.", "Result remainder")):
+        listener.after(key("Tab"))  # the caption of the list
+        for heard, name in (("1 selected.", "Result whole number, feet"),
+                            ("2.169601 selected.", "Result remainder, inches")):
             said = listener.after(key("Tab"))
             check(f"{name} text." in said, f"{name} is heard by name ({said})")
             spoken_once(said, heard, name)
@@ -187,8 +217,12 @@ def main():
         said = listener.after(key("space"))
         spoken_once(said, "notification 0 meters 35.990786447525 cm.", "METRIC's announcement")
         listener.after(key("Tab", "Tab"))
-        spoken_once(listener.after(key("Tab")), "0 selected.", "the whole metres")
-        spoken_once(listener.after(key("Tab")), "35.990786447525 selected.", "the centimetres, all 15 digits")
+        for heard, name, what in (("0 selected.", "Result whole number, meters", "the whole metres"),
+                                  ("35.990786447525 selected.", "Result remainder, cm",
+                                   "the centimetres, all 15 digits")):
+            said = listener.after(key("Tab"))
+            check(f"{name} text." in said, f"{what} by a name with the unit ({said})")
+            spoken_once(said, heard, what)
         listener.after(key("Tab"))  # the picture
         for heard in ("meters selected.", "cm selected."):
             spoken_once(listener.after(key("Tab")), heard, "the unit")

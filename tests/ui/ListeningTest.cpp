@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "LambdoraFixture.h"
-#include "runtime/forms/Announcer.h"
+#include "runtime/forms/accessibility/Announcer.h"
 
 namespace qha::test {
 namespace {

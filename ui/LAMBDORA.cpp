@@ -16,7 +16,7 @@ namespace qha::ui {
 LAMBDORA::LAMBDORA(calc::Module1& module1) : Form(Project1(), LambdoraForm(), LambdoraControls()), module1_(module1) {
     // The form's images, from the resources built into the program.
     SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
-    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));
+    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.pixels"));
 
     OnLoad([this] { Form_Load(); });
     List1.OnClick([this] { List1_Click(); });

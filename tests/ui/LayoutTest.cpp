@@ -125,6 +125,14 @@ TEST_P(ControlTable, MatchesItsRow) {
     const auto [backRole, foreRole] = PaintRoles(row.kind);
     EXPECT_EQ(ColourName(widget.palette().color(backRole)), ColourName(row.back));
     EXPECT_EQ(ColourName(widget.palette().color(foreRole)), ColourName(row.fore));
+    EXPECT_EQ(Framed(widget), row.framed);
+    if (row.text) {
+        EXPECT_EQ(ShownText(widget).toStdString(), row.text);
+    }
+    // An empty box takes its font with its first text (until then it draws
+    // no letter): the font checked is the one its texts show in.
+    auto* line = qobject_cast<QLineEdit*>(&widget);
+    if (line && line->text().isEmpty()) line->setText(QStringLiteral("m"));
     EXPECT_EQ(widget.font().pixelSize(), row.fontPixels);
     EXPECT_EQ(widget.font().bold(), row.bold);
     EXPECT_EQ(QFontInfo(widget.font()).family().toStdString(), row.family);
@@ -132,10 +140,6 @@ TEST_P(ControlTable, MatchesItsRow) {
     // search of its own at every start, to end on the same face.
     for (const QString& family : widget.font().families())
         EXPECT_TRUE(QFontDatabase::families().contains(family, Qt::CaseInsensitive)) << family.toStdString();
-    EXPECT_EQ(Framed(widget), row.framed);
-    if (row.text) {
-        EXPECT_EQ(ShownText(widget).toStdString(), row.text);
-    }
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
     ASSERT_NE(accessible, nullptr);

@@ -51,6 +51,11 @@ Form::Form(const ProjectHeader& project, const FormProperties& properties, std::
     palette.setColor(QPalette::Window, properties.backColour.ToQColor());
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
+    // The form's text is English and its layout the table's: a right-to-left
+    // direction given to the application (-reverse, a right-to-left
+    // translation) would mirror the list and shift the picture, and nothing else.
+    widget_->setLayoutDirection(Qt::LeftToRight);
+    KeepClassicLook(*widget_);
     widget_->resize(properties.clientWidth.ToPixels(), properties.clientHeight.ToPixels());
 
     for (const ControlProperties& row : controls) controls_.push_back(MakeControl(*this, *widget_, row));

@@ -43,6 +43,7 @@ void ShowModalDialog(const MsgBoxCall& call) {
                                                                        : QMessageBox::Information;
     QMessageBox box(icon, QString::fromStdString(call.title), QString::fromStdString(call.prompt), QMessageBox::Ok,
                     call.owner);
+    box.setLayoutDirection(Qt::LeftToRight);  // English, as the form is, whatever the application's direction
     LeaveRoomForTheTitle(box);
     box.exec();
 }

@@ -128,15 +128,16 @@ def rerun_under_xvfb():
     sys.exit(run_on_own_xvfb([sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]], env=env))
 
 
-def start_program(binary, scale=None, extra_env=None):
-    """Starts the program on this display with Qt's X11 platform."""
+def start_program(binary, scale=None, extra_env=None, args=()):
+    """Starts the program on this display with Qt's X11 platform, with
+    `args` (Qt's own options such as -reverse) on its command line."""
     env = dict(os.environ)
     env["QT_QPA_PLATFORM"] = "xcb"
     env.pop("QT_SCALE_FACTOR", None)
     if scale is not None:
         env["QT_SCALE_FACTOR"] = str(scale)
     env.update(extra_env or {})
-    return subprocess.Popen([binary], env=env)
+    return subprocess.Popen([binary, *args], env=env)
 
 
 def connect():

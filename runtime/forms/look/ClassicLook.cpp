@@ -3,16 +3,22 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QString>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
+namespace {
 
-QPalette ClassicPalette() {
+QPalette MakeClassicPalette() {
     const QColor buttonFace(0xD4, 0xD0, 0xC8);
     const QColor black(Qt::black);
     const QColor white(Qt::white);
@@ -45,11 +51,54 @@ QPalette ClassicPalette() {
     return palette;
 }
 
+}  // namespace
+
+// Made once: every control takes a copy (which QPalette shares) and
+// changes its own two colours.
+QPalette ClassicPalette() {
+    static const QPalette palette = MakeClassicPalette();
+    return palette;
+}
+
+namespace {
+
+// Why the run-time takes no application-wide style sheet: Qt draws a widget
+// through its style-sheet style as soon as the application has any sheet,
+// even one that names no widget of ours, and that style paints a frameless
+// box in the application's base colour rather than the box's own (the
+// peach captions turn white) and reads the sheet's frames, fonts and
+// padding in place of the form's. A sheet of the form's own could outweigh
+// the colours and frames, but not the box model, and would change how the
+// plain window is drawn.
+void DropApplicationStyleSheet() {
+    if (!qApp->styleSheet().isEmpty()) qApp->setStyleSheet(QString());
+}
+
+// A style sheet set while the window lives reaches it as a style change,
+// sent while Qt is still restyling widget after widget: the sheet is dropped
+// once that is done, not in the middle of it.
+class StyleSheetDropper final : public QObject {
+public:
+    explicit StyleSheetDropper(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange && !qApp->styleSheet().isEmpty())
+            QMetaObject::invokeMethod(qApp, DropApplicationStyleSheet, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 void UseClassicLook() {
+    DropApplicationStyleSheet();  // from -stylesheet on the command line
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(ClassicPalette());
     QApplication::setFont(ToQFont(kDefaultFont));  // for the message boxes; each control sets its own
 }
+
+void KeepClassicLook(QWidget& window) { new StyleSheetDropper(window); }
 
 void DrawFocusRectangle(QPainter& painter, const QRect& rectangle, const QColor& colour) {
     QPen dotted(colour, 1);

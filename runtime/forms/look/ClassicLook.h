@@ -6,6 +6,7 @@
 class QColor;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace qha::runtime::forms {
 
@@ -21,8 +22,14 @@ void DrawFocusRectangle(QPainter& painter, const QRect& rectangle, const QColor&
 
 // Fusion style, the classic palette and the run-time's default font for the
 // whole application, so the window and its message boxes look the same
-// under any desktop theme.
+// under any desktop theme; no application-wide style sheet (Qt's
+// -stylesheet option) either.
 // Call once the application exists, before the first widget.
 void UseClassicLook();
+
+// Keeps `window` and its message boxes free of an application-wide style
+// sheet set later, by a platform theme or anyone: the sheet is dropped as
+// soon as Qt has restyled the window with it.
+void KeepClassicLook(QWidget& window);
 
 }  // namespace qha::runtime::forms

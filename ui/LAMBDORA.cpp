@@ -24,6 +24,11 @@ LAMBDORA::LAMBDORA(calc::Module1& module1) : Form(Project1(), LambdoraForm(), La
     Command2.OnClick([this] { Command2_Click(); });
     OnResumeAfterError([this] { ReadyForFrequency(); });
 
+    // Tabbing through the result row, a number and its unit are two stops
+    // apart, with the picture between: each number says its unit.
+    Text5.NameWithUnitOf(Text7);
+    Text6.NameWithUnitOf(Text8);
+
     // The run-time would start in the help text, first in the tab order;
     // a new user wants to type a frequency at once.
     ReadyForFrequency();

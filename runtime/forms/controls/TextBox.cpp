@@ -71,6 +71,20 @@ void TextBox::SetText(std::string_view text) {
     form_.TextWritten(*this, lineEdit_->text());
 }
 
+void TextBox::NameWithUnitOf(const TextBox& unit) {
+    const QString ownName = Widget().accessibleName();
+    const auto rename = [this, ownName, &unit] {
+        const QString shown = QString::fromStdString(unit.Text()).trimmed();
+        Widget().setAccessibleName(shown.isEmpty() ? ownName : ownName + QStringLiteral(", ") + shown);
+    };
+    if (unit.lineEdit_) {
+        QObject::connect(unit.lineEdit_, &QLineEdit::textChanged, &Widget(), rename);
+    } else {
+        QObject::connect(unit.plainTextEdit_, &QPlainTextEdit::textChanged, &Widget(), rename);
+    }
+    rename();
+}
+
 void TextBox::SelectAll() {
     if (plainTextEdit_) {
         plainTextEdit_->selectAll();

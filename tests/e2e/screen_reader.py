@@ -291,6 +291,8 @@ def main():
         print("back into the list by Tab and by Shift+Tab: the list, then the pick")
         listener.after(key("Tab"), "METRIC push button.")
         list_then_pick(listener.after(key("Tab"), "List with 5 items."), "Tab", "RG 58.")
+        said = listener.after(key("KP_Enter"), None)
+        check(any("RG 58" in line for line in said), f"where am I (keypad Enter) says the pick ({said})")
         said = listener.after(key("Insert+shift+Up"), None)
         known(any("RG 58" in line for line in said), f"Orca+Shift+Up reports the pick ({said})")
         listener.after(key("Tab"), "SELECT 50 OHM COAX selected.")

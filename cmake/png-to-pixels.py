@@ -1,21 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""png-to-pixels IN.png OUT.pixels
+"""png-to-pixels [--argb32] IN.png OUT.pixels
 
 Decodes a PNG at build time into the pixel file runtime/forms/images/PixelFile.h
 describes: the image as Qt's PNG reader gives it (8-bit RGB as RGB32 words
 0xffRRGGBB, 8-bit palette as Indexed8 with its colour table), so that the
 program copies its pixels instead of inflating and unfiltering them at every
-start. Reads what the program's images are: 8 bits a sample, truecolour or
-palette, not interlaced, no transparency for truecolour; anything else is an
-error that names what it found."""
+start. With --argb32, every pixel as an ARGB32 word 0xAARRGGBB, alpha not
+premultiplied: the form the window system takes an icon in, so that neither
+the icon's pixmap nor the window converts it. Reads what the program's images
+are: 8 bits a sample, truecolour or palette, not interlaced, no transparency
+for truecolour; anything else is an error that names what it found."""
 
 import struct
 import sys
 import zlib
 
 MAGIC = b"QHAPIXL1"
-RGB32, INDEXED8 = 1, 2
+RGB32, INDEXED8, ARGB32 = 1, 2, 3
 
 
 def chunks(data, path):
@@ -70,9 +72,13 @@ def unfiltered_rows(raw, width, height, step, path):
 
 
 def main():
-    if len(sys.argv) != 3:
+    arguments = sys.argv[1:]
+    argb32 = arguments[:1] == ["--argb32"]
+    if argb32:
+        arguments = arguments[1:]
+    if len(arguments) != 2:
         sys.exit(__doc__.splitlines()[0])
-    path, out = sys.argv[1:]
+    path, out = arguments
     data = open(path, "rb").read()
     header, palette, alpha, idat = None, None, b"", bytearray()
     for kind, body in chunks(data, path):
@@ -111,6 +117,12 @@ def main():
             if max(row) >= len(colours):
                 sys.exit(f"png-to-pixels: {path} has an index beyond its palette")
             pixels += row + padding
+    if argb32:  # the same pixels, each as its colour
+        if kind == INDEXED8:
+            stride = width + len(padding)
+            pixels = b"".join(struct.pack("<I", colours[pixels[y * stride + x]])
+                              for y in range(height) for x in range(width))
+        kind, colours = ARGB32, []
 
     with open(out, "wb") as f:
         f.write(MAGIC + struct.pack("<IIII", width, height, kind, len(colours)))

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "runtime/forms/images/LoadIcon.h"
@@ -144,30 +145,48 @@ TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
 
 // The program carries its images as pixel files decoded from the committed
 // PNG files at build time: each must be the image Qt's PNG reader gives of
-// its file, in the same format, with the same colour table and pixels.
+// its file, with the same colour table and pixels, in the reader's format
+// for the picture and as straight ARGB32, what the window system is handed,
+// for the icon.
 TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
     const struct {
         const char* carried;
         const char* committed;
+        std::optional<QImage::Format> as;  // none: as the reader gives it
     } images[] = {
-        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png"},
-        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png"},
-        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png"},
-        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png"},
-        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png"},
-        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png"},
-        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png"},
+        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png", std::nullopt},
+        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png", std::nullopt},
+        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png", std::nullopt},
+        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png", QImage::Format_ARGB32},
+        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png", QImage::Format_ARGB32},
+        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png", QImage::Format_ARGB32},
+        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png", QImage::Format_ARGB32},
     };
     for (const auto& image : images) {
         SCOPED_TRACE(image.carried);
         const QImage carried = runtime::forms::ReadImage(QString::fromLatin1(image.carried));
-        const QImage committed = runtime::forms::ReadImage(QString::fromLatin1(image.committed));
-        ASSERT_FALSE(committed.isNull());
+        const QImage read = runtime::forms::ReadImage(QString::fromLatin1(image.committed));
+        ASSERT_FALSE(read.isNull());
         ASSERT_FALSE(carried.isNull());
+        const QImage committed = image.as ? read.convertToFormat(*image.as) : read;
         EXPECT_EQ(carried.format(), committed.format());
         EXPECT_EQ(carried.size(), committed.size());
         EXPECT_EQ(carried.colorTable(), committed.colorTable());
         EXPECT_TRUE(carried == committed) << "the pixels differ";
+    }
+}
+
+// The window system takes an icon as straight ARGB32 (X11's _NET_WM_ICON):
+// the form's icon holds its images so, each at its own size, and Qt hands
+// them over without converting them.
+TEST(PixelFiles, TheFormsIconHoldsStraightAlphaImages) {
+    const QIcon icon = LoadIcon(QStringLiteral(":/LAMBDORA/icon"));
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const QSize& size : sizes) {
+        const QImage image = icon.pixmap(size, 1.0).toImage();
+        EXPECT_EQ(image.size(), size);
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32) << size.width();
     }
 }
 
@@ -190,16 +209,25 @@ QByteArray PixelFileOf(quint32 width, quint32 height, quint32 kind, const QList<
 
 // Two pixels, 0xffRRGGBB in little-endian words.
 const QByteArray kTwoRgbPixels("\x30\x20\x10\xff\x03\x02\x01\xff", 8);
+// Two pixels, 0xAARRGGBB: half clear, then wholly clear.
+const QByteArray kTwoArgbPixels("\x60\x50\x40\x80\x03\x02\x01\x00", 8);
 // Three by two indexes, each row padded to a whole word.
 const QByteArray kSixIndexes("\x00\x01\x02\x00\x02\x01\x00\x00", 8);
 const QList<quint32> kThreeColours{0xff102030, 0x80405060, 0x00000000};
 
-TEST(PixelFiles, ReadTruecolourAndIndexedPixels) {
+TEST(PixelFiles, ReadTruecolourIndexedAndStraightAlphaPixels) {
     const QImage rgb = runtime::forms::ImageFromPixelFile(PixelFileOf(2, 1, 1, {}, kTwoRgbPixels));
     ASSERT_EQ(rgb.format(), QImage::Format_RGB32);
     EXPECT_EQ(rgb.size(), QSize(2, 1));
     EXPECT_EQ(rgb.pixel(0, 0), 0xff102030u);
     EXPECT_EQ(rgb.pixel(1, 0), 0xff010203u);
+
+    // Alpha kept as it is, not premultiplied: 0x80405060 stays 0x80405060.
+    const QImage straight = runtime::forms::ImageFromPixelFile(PixelFileOf(2, 1, 3, {}, kTwoArgbPixels));
+    ASSERT_EQ(straight.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(straight.size(), QSize(2, 1));
+    EXPECT_EQ(straight.pixel(0, 0), 0x80405060u);
+    EXPECT_EQ(straight.pixel(1, 0), 0x00010203u);
 
     const QImage indexed = runtime::forms::ImageFromPixelFile(PixelFileOf(3, 2, 2, kThreeColours, kSixIndexes));
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
@@ -229,8 +257,10 @@ TEST(PixelFiles, RefuseWhatIsNoPixelFile) {
         {"NoWidth", PixelFileOf(0, 2, 2, kThreeColours, {})},
         {"NoHeight", PixelFileOf(2, 0, 1, {}, {})},
         {"SizesThatWouldOverflow", PixelFileOf(0xFFFFFFFF, 0xFFFFFFFF, 1, {}, kTwoRgbPixels)},
-        {"UnknownKind", PixelFileOf(2, 1, 3, {}, kTwoRgbPixels)},
+        {"UnknownKind", PixelFileOf(2, 1, 4, {}, kTwoRgbPixels)},
         {"TruecolourWithAColourTable", PixelFileOf(2, 1, 1, {0xff000000}, kTwoRgbPixels)},
+        {"StraightAlphaWithAColourTable", PixelFileOf(2, 1, 3, {0xff000000}, kTwoArgbPixels)},
+        {"StraightAlphaCutShort", PixelFileOf(2, 1, 3, {}, kTwoArgbPixels.chopped(1))},
         {"IndexedWithoutColours", PixelFileOf(3, 2, 2, {}, kSixIndexes)},
         {"IndexBeyondItsTable", PixelFileOf(3, 2, 2, kThreeColours.first(2), kSixIndexes)},
     };

@@ -12,7 +12,10 @@ QIcon LoadIcon(const QString& folder) {
     QIcon icon;
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
         const QImage image = ReadImage(file.filePath());
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        // In the format it was read in: an image carried as straight ARGB32
+        // goes to the window system as it is, where a pixmap of Qt's own
+        // choosing would be premultiplied now and converted back at show.
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -13,6 +13,7 @@ constexpr char kMagic[8] = {'Q', 'H', 'A', 'P', 'I', 'X', 'L', '1'};
 constexpr qsizetype kHeaderBytes = sizeof kMagic + 4 * 4;
 constexpr quint32 kRgb32 = 1;
 constexpr quint32 kIndexed8 = 2;
+constexpr quint32 kArgb32 = 3;
 // Larger than any picture or icon of a form; keeps the sizes' products small.
 constexpr quint32 kMostPixelsASide = 16384;
 
@@ -27,16 +28,20 @@ QImage ImageFromPixelFile(QByteArrayView bytes) {
     const quint32 kind = WordAt(bytes, 16);
     const quint32 colourCount = WordAt(bytes, 20);
     if (width == 0 || height == 0 || width > kMostPixelsASide || height > kMostPixelsASide) return {};
-    if (kind == kRgb32 ? colourCount != 0 : kind != kIndexed8 || colourCount == 0 || colourCount > 256) return {};
-    const qsizetype rowBytes = kind == kRgb32 ? 4 * qsizetype(width) : (qsizetype(width) + 3) / 4 * 4;
+    const bool words = kind == kRgb32 || kind == kArgb32;
+    if (words ? colourCount != 0 : kind != kIndexed8 || colourCount == 0 || colourCount > 256) return {};
+    const qsizetype rowBytes = words ? 4 * qsizetype(width) : (qsizetype(width) + 3) / 4 * 4;
     const qsizetype tableAt = kHeaderBytes;
     const qsizetype rowsAt = tableAt + 4 * qsizetype(colourCount);
     if (bytes.size() != rowsAt + rowBytes * qsizetype(height)) return {};
 
-    QImage image(int(width), int(height), kind == kRgb32 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+    const QImage::Format format = kind == kRgb32    ? QImage::Format_RGB32
+                                  : kind == kArgb32 ? QImage::Format_ARGB32
+                                                    : QImage::Format_Indexed8;
+    QImage image(int(width), int(height), format);
     if (image.isNull()) return image;  // no memory for it
     const char* rows = bytes.data() + rowsAt;
-    if (kind == kRgb32) {
+    if (words) {
         for (int y = 0; y < image.height(); ++y)
             qFromLittleEndian<quint32>(rows + y * rowBytes, width, image.scanLine(y));
         return image;

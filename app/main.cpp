@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "calc/Module1.h"
-#include "runtime/forms/ThunRTMain.h"
+#include "runtime/forms/startup/ThunRTMain.h"
 #include "ui/LAMBDORA.h"
 #include "ui/Project1.h"
 

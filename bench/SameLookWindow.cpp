@@ -15,10 +15,10 @@
 #include <QWidget>
 
 #include "calc/CoaxTable.h"
-#include "runtime/forms/FormFont.h"
-#include "runtime/forms/LoadIcon.h"
-#include "runtime/forms/ReadImage.h"
 #include "runtime/forms/ToQString.h"
+#include "runtime/forms/images/LoadIcon.h"
+#include "runtime/forms/images/ReadImage.h"
+#include "runtime/forms/look/FormFont.h"
 #include "ui/LambdoraLayout.h"
 
 namespace {

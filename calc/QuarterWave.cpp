@@ -63,12 +63,12 @@ ResultRow CalcMetricFromFreq(Module1& state, float frequency) {
     return {runtime::vbaStrR8(split.wholeMetres), runtime::vbaStrR8(split.remainderCm), "meters", "cm"};
 }
 
-ResultRow CalcInch(Module1& state, std::string_view frequencyText, runtime::DecimalMark mark) {
-    return CalcInchFromFreq(state, runtime::vbaR4Str(frequencyText, mark));
+ResultRow CalcInch(Module1& state, std::string_view frequencyText, runtime::LocaleNumerals numerals) {
+    return CalcInchFromFreq(state, runtime::vbaR4Str(frequencyText, numerals));
 }
 
-ResultRow CalcMetric(Module1& state, std::string_view frequencyText, runtime::DecimalMark mark) {
-    return CalcMetricFromFreq(state, runtime::vbaR4Str(frequencyText, mark));
+ResultRow CalcMetric(Module1& state, std::string_view frequencyText, runtime::LocaleNumerals numerals) {
+    return CalcMetricFromFreq(state, runtime::vbaR4Str(frequencyText, numerals));
 }
 
 }  // namespace qha::calc

@@ -17,13 +17,11 @@ namespace qha::calc {
 // was stored before that step stays stored.
 
 // "INCH": whole feet and the inch remainder. Writes Freq, Length, Feet, Inches.
-ResultRow CalcInch(Module1& state, std::string_view frequencyText,
-                   runtime::DecimalMark mark = runtime::DecimalMark::Point);
+ResultRow CalcInch(Module1& state, std::string_view frequencyText, runtime::LocaleNumerals numerals = {});
 
 // "METRIC": whole metres and the centimetre remainder. Writes Freq and Length;
 // Feet and Inches keep their values.
-ResultRow CalcMetric(Module1& state, std::string_view frequencyText,
-                     runtime::DecimalMark mark = runtime::DecimalMark::Point);
+ResultRow CalcMetric(Module1& state, std::string_view frequencyText, runtime::LocaleNumerals numerals = {});
 
 // The same two calculations from the step after the text conversion, with
 // the frequency already a single.

@@ -12,7 +12,7 @@ set(CMAKE_CXX_COMPILER ${QHA_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QHA_MINGW_PREFIX}-windres)
 
 # MinGW's own folder, after any root given with -DCMAKE_FIND_ROOT_PATH (such
-# as the prefix of a Qt built for Windows, tools/make-windows).
+# as the prefix of a Qt built for Windows, tools/windows/make-windows).
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${QHA_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -26,13 +26,14 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Tests run under Wine. Debian's wine64 package puts its loader outside PATH;
 # the wine package adds a "wine" wrapper. Either will do. The Wine prefix lives
 # in the build tree, so a build never touches the user's own ~/.wine; Wine stays
-# quiet, and the .NET and HTML engines are switched off so no installer asks
-# to fetch them.
+# quiet, the .NET and HTML engines are switched off so no installer asks
+# to fetch them, and winemenubuilder too, so nothing run there adds menu
+# entries or file types to the user's desktop.
 find_program(QHA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(QHA_WINE)
   set(QHA_WINEPREFIX "${CMAKE_BINARY_DIR}/wine-prefix" CACHE PATH "Wine prefix the tests run in")
   set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env
-    WINEPREFIX=${QHA_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
+    WINEPREFIX=${QHA_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
     ${QHA_WINE})
 endif()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TextToNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "RuntimeError.h"
 
@@ -30,8 +32,9 @@ struct DecimalNumber {
     std::string_view exponentDigits;
 };
 
-// Splits `text` by the grammar; raises 13 where it does not match.
-DecimalNumber SplitNumber(std::string_view text, DecimalMark mark) {
+// Splits `text`, all ASCII, by the grammar; raises 13 where it does not
+// match. `mark` is the locale's decimal mark where it is ASCII.
+DecimalNumber SplitNumber(std::string_view text, char32_t mark) {
     DecimalNumber number;
     std::size_t i = 0;
     auto takeDigits = [&] {
@@ -39,7 +42,7 @@ DecimalNumber SplitNumber(std::string_view text, DecimalMark mark) {
         while (i < text.size() && IsDigit(text[i])) ++i;
         return text.substr(start, i - start);
     };
-    auto isDecimalMark = [&](char c) { return c == '.' || (c == ',' && mark == DecimalMark::PointOrComma); };
+    auto isDecimalMark = [&](char c) { return c == '.' || static_cast<char32_t>(c) == mark; };
 
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
     number.integerDigits = takeDigits();
@@ -84,10 +87,62 @@ bool AtLeastOne(const DecimalNumber& number) {
     return exponent - leadingZeros > 0;
 }
 
+// The code point that starts at text[i], and its length in bytes; a byte
+// that starts no well-formed UTF-8 sequence is U+FFFD, one byte long.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
+    constexpr std::pair<char32_t, std::size_t> kMalformed{U'\uFFFD', 1};
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned lead = byte(i);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > text.size()) return kMalformed;
+    char32_t point = lead & (0x3Fu >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return kMalformed;
+        point = (point << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return kMalformed;
+    return {point, length};
+}
+
+// A text in the locale's own digits or with its own decimal mark, spelled
+// with Latin digits and the point for the grammar; raises 13 on a mix of
+// digit systems and on any other character beyond ASCII. Only asked of a
+// text that holds a byte beyond ASCII.
+std::string InLatinNumerals(std::string_view text, LocaleNumerals numerals) {
+    const bool ownDigits = numerals.zero != U'0';
+    bool latinDigitSeen = false;
+    bool ownDigitSeen = false;
+    std::string latin;
+    latin.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [point, length] = CodePointAt(text, i);
+        i += length;
+        if (ownDigits && point >= numerals.zero && point <= numerals.zero + 9) {
+            ownDigitSeen = true;
+            latin += static_cast<char>('0' + (point - numerals.zero));
+        } else if (point == numerals.decimalMark && point >= 0x80) {
+            latin += '.';
+        } else if (point < 0x80) {
+            latinDigitSeen = latinDigitSeen || IsDigit(static_cast<char>(point));
+            latin += static_cast<char>(point);
+        } else {
+            RaiseTypeMismatch();
+        }
+    }
+    if (latinDigitSeen && ownDigitSeen) RaiseTypeMismatch();
+    return latin;
+}
+
 }  // namespace
 
-float vbaR4Str(std::string_view text, DecimalMark mark) {
-    const DecimalNumber number = SplitNumber(TrimBlanks(text), mark);
+float vbaR4Str(std::string_view text, LocaleNumerals numerals) {
+    // Most texts are ASCII and are read where they are.
+    const bool beyondAscii = std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const std::string latin = beyondAscii ? InLatinNumerals(text, numerals) : std::string();
+    if (beyondAscii) text = latin;
+    const DecimalNumber number = SplitNumber(TrimBlanks(text), numerals.decimalMark);
 
     // std::from_chars rounds correctly from the decimal straight to single;
     // it wants a point for the decimals and no plus sign.

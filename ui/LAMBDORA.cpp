@@ -7,9 +7,9 @@
 #include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
-#include "runtime/forms/LoadIcon.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/UserLocale.h"
+#include "runtime/forms/images/LoadIcon.h"
 
 namespace qha::ui {
 
@@ -35,12 +35,12 @@ void LAMBDORA::List1_Click() { calc::SelectCoax(module1_, List1.ListIndex()); }
 
 void LAMBDORA::Command1_Click() {
     if (!CoaxPicked()) return;
-    ShowResultRow(calc::CalcInch(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+    ShowResultRow(calc::CalcInch(module1_, Text3.Text(), runtime::forms::UserNumerals()));
 }
 
 void LAMBDORA::Command2_Click() {
     if (!CoaxPicked()) return;
-    ShowResultRow(calc::CalcMetric(module1_, Text3.Text(), runtime::forms::UserDecimalMark()));
+    ShowResultRow(calc::CalcMetric(module1_, Text3.Text(), runtime::forms::UserNumerals()));
 }
 
 // Until a coax is picked VF is 0 and every length would come out as 0, shown

@@ -3,11 +3,12 @@
 
 #include "calc/Module1.h"
 #include "calc/ResultRow.h"
-#include "runtime/forms/CommandButton.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/ListBox.h"
-#include "runtime/forms/PictureBox.h"
-#include "runtime/forms/TextBox.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/ListBox.h"
+#include "runtime/forms/controls/PictureBox.h"
+#include "runtime/forms/controls/TextBox.h"
+#include "ui/BoundControl.h"
 #include "ui/LambdoraLayout.h"
 
 namespace qha::ui {
@@ -20,11 +21,27 @@ class LAMBDORA final : public runtime::forms::Form {
 public:
     explicit LAMBDORA(calc::Module1& module1);
 
-    // The controls, typed and named as their rows of the table say: Text3 is
-    // the frequency in MHz, the one input; Text5 to Text8 the result row.
-#define QHA_CONTROL_MEMBER(tab, kind, name, ...) runtime::forms::kind& name = ControlAt<runtime::forms::kind>(tab);
-    QHA_LAMBDORA_CONTROLS(QHA_CONTROL_MEMBER)
-#undef QHA_CONTROL_MEMBER
+    using TextBox = runtime::forms::TextBox;
+    using CommandButton = runtime::forms::CommandButton;
+    using ListBox = runtime::forms::ListBox;
+    using PictureBox = runtime::forms::PictureBox;
+
+    // The controls, one for each row of the control table (lambdora::kControls
+    // in LambdoraLayout.h), each bound to its row by tab index and held to the
+    // row's kind and name when this compiles (BoundControl).
+    TextBox& Text1 = BoundControl<TextBox, 0, "Text1">(*this);                    // the help text
+    TextBox& Text2 = BoundControl<TextBox, 1, "Text2">(*this);                    // FREQUENCY
+    TextBox& Text3 = BoundControl<TextBox, 2, "Text3">(*this);                    // the frequency in MHz, the one input
+    CommandButton& Command1 = BoundControl<CommandButton, 3, "Command1">(*this);  // INCH
+    CommandButton& Command2 = BoundControl<CommandButton, 4, "Command2">(*this);  // METRIC
+    ListBox& List1 = BoundControl<ListBox, 5, "List1">(*this);                    // the coax types
+    TextBox& Text4 = BoundControl<TextBox, 6, "Text4">(*this);                    // SELECT 50 OHM COAX
+    // The result row: the whole number, the remainder and their units.
+    TextBox& Text5 = BoundControl<TextBox, 7, "Text5">(*this);
+    TextBox& Text6 = BoundControl<TextBox, 8, "Text6">(*this);
+    PictureBox& Picture1 = BoundControl<PictureBox, 9, "Picture1">(*this);  // the matching section
+    TextBox& Text7 = BoundControl<TextBox, 10, "Text7">(*this);
+    TextBox& Text8 = BoundControl<TextBox, 11, "Text8">(*this);
 
 private:
     void Form_Load();

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The Windows installer, made by tools/make-windows with NSIS:
-#   makensis -DVERSION=1.00 -DVERSION4=1.0.0.0 -DSIZE_KB=n -DSTAGE=folder -DOUTFILE=setup.exe -DICON=app/icons/qha-balun.ico qha-balun.nsi
+# The Windows installer, made by tools/windows/make-windows with NSIS:
+#   makensis -DVERSION=1.00 -DVERSION4=1.0.0.0 -DSIZE_KB=n -DSTAGE=folder -DOUTFILE=setup.exe -DICON=ui/icons/qha-balun.ico qha-balun.nsi
 # STAGE holds what is installed: qha-balun.exe, LICENSE.txt, README.txt and
 # licenses\ (Qt's licence texts).
 #

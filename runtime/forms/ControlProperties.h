@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "Colour.h"
-#include "FormFont.h"
-#include "Twips.h"
+#include "runtime/forms/Twips.h"
+#include "runtime/forms/look/Colour.h"
+#include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "runtime/forms/Form.h"
 
 #include <QIcon>
 #include <QRect>
@@ -9,16 +9,16 @@
 #include <QtGlobal>
 #include <algorithm>
 
-#include "AccessibleFactory.h"
-#include "Announcer.h"
-#include "ClassicLook.h"
-#include "CommandButton.h"
-#include "ListBox.h"
-#include "MsgBox.h"
-#include "PictureBox.h"
-#include "TextBox.h"
-#include "ToQString.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/forms/MsgBox.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/accessibility/AccessibleFactory.h"
+#include "runtime/forms/accessibility/Announcer.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/ListBox.h"
+#include "runtime/forms/controls/PictureBox.h"
+#include "runtime/forms/controls/TextBox.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -51,6 +51,11 @@ Form::Form(const ProjectHeader& project, const FormProperties& properties, std::
     palette.setColor(QPalette::Window, properties.backColour.ToQColor());
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
+    // The form's text is English and its layout the table's: a right-to-left
+    // direction given to the application (-reverse, a right-to-left
+    // translation) would mirror the list and shift the picture, and nothing else.
+    widget_->setLayoutDirection(Qt::LeftToRight);
+    KeepClassicLook(*widget_);
     widget_->resize(properties.clientWidth.ToPixels(), properties.clientHeight.ToPixels());
 
     for (const ControlProperties& row : controls) controls_.push_back(MakeControl(*this, *widget_, row));

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "Colour.h"
-#include "Control.h"
-#include "ControlProperties.h"
-#include "Project.h"
-#include "Twips.h"
+#include "runtime/forms/ControlProperties.h"
+#include "runtime/forms/Project.h"
+#include "runtime/forms/Twips.h"
+#include "runtime/forms/controls/Control.h"
+#include "runtime/forms/look/Colour.h"
 
 class QIcon;
 class QWidget;

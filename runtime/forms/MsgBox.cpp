@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MsgBox.h"
+#include "runtime/forms/MsgBox.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Form.h"
+#include "runtime/forms/Form.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -43,6 +43,7 @@ void ShowModalDialog(const MsgBoxCall& call) {
                                                                        : QMessageBox::Information;
     QMessageBox box(icon, QString::fromStdString(call.title), QString::fromStdString(call.prompt), QMessageBox::Ok,
                     call.owner);
+    box.setLayoutDirection(Qt::LeftToRight);  // English, as the form is, whatever the application's direction
     LeaveRoomForTheTitle(box);
     box.exec();
 }

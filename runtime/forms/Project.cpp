@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Project.h"
+#include "runtime/forms/Project.h"
 
 #include <QApplication>
 #include <QString>
 
-#include "ClassicLook.h"
-#include "ToQString.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/look/ClassicLook.h"
 
 namespace qha::runtime::forms {
 

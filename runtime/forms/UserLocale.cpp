@@ -1,12 +1,37 @@
 // SPDX-License-Identifier: MIT
-#include "UserLocale.h"
+#include "runtime/forms/UserLocale.h"
+
+#include <QString>
+#include <string_view>
 
 namespace qha::runtime::forms {
+namespace {
 
-DecimalMark DecimalMarkOf(const QLocale& locale) {
-    return locale.decimalPoint() == QStringLiteral(",") ? DecimalMark::PointOrComma : DecimalMark::Point;
+// The one code point a locale's symbol is, or 0 where it is more than one.
+char32_t OnlyCodePoint(const QString& symbol) {
+    const QList<uint> points = symbol.toUcs4();
+    return points.size() == 1 ? char32_t(points.front()) : 0;
 }
 
-DecimalMark UserDecimalMark() { return DecimalMarkOf(QLocale::system()); }
+// A character the grammar already reads as something other than a decimal mark.
+bool TakenByTheGrammar(char32_t c) {
+    return (c >= U'0' && c <= U'9') || std::u32string_view(U"+-eE \t").find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+LocaleNumerals NumeralsOf(const QLocale& locale) {
+    LocaleNumerals numerals;
+    // Qt's own digits run from its zero digit; one outside ASCII is a digit
+    // system of its own (Arabic-Indic, Persian, Devanagari...).
+    const char32_t zero = OnlyCodePoint(locale.zeroDigit());
+    if (zero >= 0x80) numerals.zero = zero;
+    const char32_t mark = OnlyCodePoint(locale.decimalPoint());
+    if (mark != 0 && !TakenByTheGrammar(mark) && (mark < numerals.zero || mark > numerals.zero + 9))
+        numerals.decimalMark = mark;
+    return numerals;
+}
+
+LocaleNumerals UserNumerals() { return NumeralsOf(QLocale::system()); }
 
 }  // namespace qha::runtime::forms

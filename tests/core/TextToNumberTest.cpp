@@ -14,7 +14,7 @@
 namespace qha::runtime {
 namespace {
 
-int errorOf(std::string_view text, DecimalMark mark = DecimalMark::Point) {
+int errorOf(std::string_view text, LocaleNumerals mark = {}) {
     try {
         vbaR4Str(text, mark);
     } catch (const RuntimeError& error) {
@@ -24,16 +24,21 @@ int errorOf(std::string_view text, DecimalMark mark = DecimalMark::Point) {
 }
 
 // The decimal mark is the user's locale's: the point alone, or where the
-// locale writes a comma, point or comma. A row is read with the point alone
-// unless it says otherwise.
-constexpr DecimalMark kPoint = DecimalMark::Point;
-constexpr DecimalMark kPointOrComma = DecimalMark::PointOrComma;
+// locale writes a comma, point or comma; a locale that writes digits of its
+// own adds them and its own mark. A row is read with the point alone unless
+// it says otherwise.
+constexpr LocaleNumerals kPoint = DecimalMark::Point;
+constexpr LocaleNumerals kPointOrComma = DecimalMark::PointOrComma;
+// As Egyptian Arabic and Iranian Persian write numbers: Arabic-Indic or
+// Persian digits, and the Arabic decimal mark U+066B.
+constexpr LocaleNumerals kArabicEgypt{U'\u0660', U'\u066B'};
+constexpr LocaleNumerals kPersianIran{U'\u06F0', U'\u066B'};
 
 struct Accepted {
     const char* name;
     const char* text;
     float value;
-    DecimalMark mark = kPoint;
+    LocaleNumerals mark = kPoint;
 };
 void PrintTo(const Accepted& row, std::ostream* out) { *out << row.name; }
 
@@ -99,11 +104,29 @@ INSTANTIATE_TEST_SUITE_P(CommaLocale, AcceptedText, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The locale's own digits and mark, in the same grammar; UTF-8 texts.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OwnDigits, AcceptedText, testing::Values(
+    Accepted{"ArabicIndicWithArabicMark", "\u0661\u0663\u0667\u066B\u0665", 137.5f, kArabicEgypt},
+    Accepted{"ArabicIndicWithPoint", "\u0661\u0663\u0667.\u0665", 137.5f, kArabicEgypt},
+    Accepted{"LatinWithArabicMark", "137\u066B5", 137.5f, kArabicEgypt},
+    Accepted{"LatinStillInArabic", "145.1", 145.100006103515625f, kArabicEgypt},
+    Accepted{"ArabicIndicEveryDigit", "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", 123456789.0f, kArabicEgypt},
+    Accepted{"ArabicIndicSignSpacesExponent", " -\u0661\u066B\u0665E+\u0660\u0662\t", -150.0f, kArabicEgypt},
+    Accepted{"ArabicIndicLeadingMark", "\u066B\u0665", 0.5f, kArabicEgypt},
+    Accepted{"ArabicIndicRoundsLikeLatin", "\u0661.\u0660\u0660\u0660\u0660\u0660\u0660\u0660\u0665\u0669\u0666\u0660\u0664\u0664\u0667\u0667\u0665\u0663\u0669\u0660\u0666\u0662\u0665", 1.0f, kArabicEgypt},
+    Accepted{"PersianWithArabicMark", "\u06F1\u06F3\u06F7\u066B\u06F5", 137.5f, kPersianIran},
+    Accepted{"PersianWithPoint", "\u06F1\u06F3\u06F7.\u06F5", 137.5f, kPersianIran},
+    Accepted{"PersianEveryDigit", "\u06F9\u06F8\u06F7\u06F6\u06F5\u06F4\u06F3\u06F2\u06F1\u06F0", 9876543210.0f, kPersianIran},
+    Accepted{"PersianTinyIsSubnormal", "\u06F1e-\u06F4\u06F0", 0x1.16c2p-133f, kPersianIran}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 struct Refused {
     const char* name;
     std::string text;
     int error;
-    DecimalMark mark = kPoint;
+    LocaleNumerals mark = kPoint;
 };
 void PrintTo(const Refused& row, std::ostream* out) { *out << row.name; }
 
@@ -160,6 +183,36 @@ INSTANTIATE_TEST_SUITE_P(CommaLocale, RefusedText, testing::Values(
     Refused{"CommaAndPoint", "1,5.3", kTypeMismatch, kPointOrComma},
     Refused{"PointGroupingCommaDecimals", "1.000,5", kTypeMismatch, kPointOrComma},
     Refused{"LoneComma", ",", kTypeMismatch, kPointOrComma}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Only the user's locale's digits, never two digit systems in one text, and
+// no mark or separator the locale does not write as its decimal mark.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OwnDigits, RefusedText, testing::Values(
+    Refused{"ArabicIndicInTheCLocale", "\u0661\u0663\u0667", kTypeMismatch, kPoint},
+    Refused{"ArabicIndicInACommaLocale", "\u0661\u0663\u0667,\u0665", kTypeMismatch, kPointOrComma},
+    Refused{"ArabicMarkInTheCLocale", "137\u066B5", kTypeMismatch, kPoint},
+    Refused{"PersianInArabic", "\u06F1\u06F3\u06F7", kTypeMismatch, kArabicEgypt},
+    Refused{"ArabicIndicInPersian", "\u0661\u0663\u0667", kTypeMismatch, kPersianIran},
+    Refused{"MixedInTheNumber", "\u0661\u06633\u0667", kTypeMismatch, kArabicEgypt},
+    Refused{"MixedAcrossTheMark", "\u0661\u0663\u0667\u066B5", kTypeMismatch, kArabicEgypt},
+    Refused{"MixedInTheExponent", "\u0661e5", kTypeMismatch, kArabicEgypt},
+    Refused{"LatinNumberOwnExponent", "1e\u0665", kTypeMismatch, kPersianIran},
+    Refused{"PersianAndArabicIndic", "\u06F1\u0663", kTypeMismatch, kPersianIran},
+    Refused{"ArabicGroupSeparator", "\u0661\u066C\u0663\u0667\u0665", kTypeMismatch, kArabicEgypt},
+    Refused{"ArabicGroupSeparatorAsMark", "\u0661\u0663\u0667\u066C\u0665", kTypeMismatch, kArabicEgypt},
+    Refused{"CommaNotTheArabicMark", "\u0661\u0663\u0667,\u0665", kTypeMismatch, kArabicEgypt},
+    Refused{"ArabicCommaNotTheMark", "\u0661\u0663\u0667\u060C\u0665", kTypeMismatch, kPersianIran},
+    Refused{"TwoMarks", "\u06F1\u066B\u06F2.\u06F3", kTypeMismatch, kPersianIran},
+    Refused{"LoneArabicMark", "\u066B", kTypeMismatch, kArabicEgypt},
+    Refused{"ArabicPercentSign", "\u0661\u0663\u0667\u066A", kTypeMismatch, kArabicEgypt},
+    Refused{"RightToLeftMarkBefore", "\u200F\u0661\u0663\u0667", kTypeMismatch, kArabicEgypt},
+    Refused{"ArabicLetterMarkSign", "\u061C-\u0661", kTypeMismatch, kArabicEgypt},
+    Refused{"DigitCutShort", "\u0661\u0663\xd9", kTypeMismatch, kArabicEgypt},
+    Refused{"OverlongZero", "\xc0\xb0", kTypeMismatch, kArabicEgypt},
+    Refused{"OverlongArabicIndicOne", "\xe0\x99\xa1", kTypeMismatch, kArabicEgypt},
+    Refused{"TooLargeInOwnDigits", "\u0661e\u0663\u0669", kOverflow, kArabicEgypt}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

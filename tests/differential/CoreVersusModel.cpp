@@ -42,6 +42,15 @@ std::string describeText(std::string_view text) {
     return shown;
 }
 
+std::string describeNumerals(runtime::LocaleNumerals numerals) {
+    if (numerals == runtime::LocaleNumerals(runtime::DecimalMark::Point)) return "point only";
+    if (numerals == runtime::LocaleNumerals(runtime::DecimalMark::PointOrComma)) return "point or comma";
+    char described[64];
+    std::snprintf(described, sizeof described, "digits from U+%04X, point or U+%04X", unsigned(numerals.zero),
+                  unsigned(numerals.decimalMark));
+    return described;
+}
+
 std::string describeError(int number, const std::string& thrown) {
     if (number == 0) return "none";
     if (number < 0) return "not a run-time error (" + thrown + ")";
@@ -196,21 +205,20 @@ void CompareFrequency(float freq, Differences& out) {
     CompareNineDigitText(freq, out);
 }
 
-void CompareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out) {
-    const model::Parsed want = model::ParseFrequency(text, mark == runtime::DecimalMark::PointOrComma);
+void CompareConversion(std::string_view text, runtime::LocaleNumerals numerals, Differences& out) {
+    const model::Parsed want = model::ParseFrequency(text, model::Numerals{numerals.zero, numerals.decimalMark});
     int error = 0;
     std::string thrown;
     float got = 0.0f;
     try {
-        got = runtime::vbaR4Str(text, mark);
+        got = runtime::vbaR4Str(text, numerals);
     } catch (const runtime::RuntimeError& raised) {
         error = raised.Number();
     } catch (const std::exception& other) {
         error = -1;
         thrown = other.what();
     }
-    const std::string input = "text " + describeText(text) +
-                              (mark == runtime::DecimalMark::Point ? " (point only)" : " (point or comma)");
+    const std::string input = "text " + describeText(text) + " (" + describeNumerals(numerals) + ")";
     if (error != want.error)
         out.push_back(
             {input, "error: core " + describeError(error, thrown) + ", model " + describeError(want.error, {})});

@@ -54,8 +54,14 @@ void CompareNineDigitText(float x, Differences& out);
 // CompareCalculations and CompareNineDigitText.
 void CompareFrequency(float freq, Differences& out);
 
+// The numerals texts are compared with: the Latin digits with the point
+// alone and with the comma as well, and the Arabic-Indic (Egyptian Arabic)
+// and Persian (Iranian) digits with the Arabic decimal mark U+066B.
+inline constexpr runtime::LocaleNumerals kComparedNumerals[] = {
+    runtime::DecimalMark::Point, runtime::DecimalMark::PointOrComma, {U'\u0660', U'\u066B'}, {U'\u06F0', U'\u066B'}};
+
 // vbaR4Str against the model's ParseFrequency for one text: the same error
 // (6 or 13, or none) and then the same single bit for bit.
-void CompareConversion(std::string_view text, runtime::DecimalMark mark, Differences& out);
+void CompareConversion(std::string_view text, runtime::LocaleNumerals numerals, Differences& out);
 
 }  // namespace qha::differential

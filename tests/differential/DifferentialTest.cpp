@@ -4,6 +4,7 @@
 // tests/exhaustive runs the same comparisons over every single.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -160,7 +161,7 @@ public:
             case 1: return junk();
             case 2:
             case 3: return nearHalfway();
-            default: return shapedNumber();
+            default: return oneIn(3) ? inOwnDigits(shapedNumber()) : shapedNumber();
         }
     }
 
@@ -178,6 +179,37 @@ private:
         std::string out;
         for (unsigned n = oneIn(3) ? upTo(3) : 0; n > 0; --n) out += oneIn(2) ? ' ' : '\t';
         return out;
+    }
+
+    // The number in Arabic-Indic or Persian digits, its mark now and then
+    // the Arabic one, and sometimes one digit left Latin or taken from the
+    // other system: what a keyboard's number row gives.
+    std::string inOwnDigits(const std::string& latin) {
+        const char32_t zero = oneIn(2) ? U'\u0660' : U'\u06F0';
+        const char32_t otherZero = zero == U'\u0660' ? U'\u06F0' : U'\u0660';
+        const bool arabicMark = oneIn(2);
+        const std::size_t odd = oneIn(4) ? upTo(static_cast<unsigned>(latin.size())) : latin.size();
+        std::string out;
+        for (std::size_t i = 0; i < latin.size(); ++i) {
+            const char c = latin[i];
+            if (c >= '0' && c <= '9') {
+                if (i == odd && oneIn(2)) {
+                    out += c;
+                } else {
+                    appendUtf8(out, (i == odd ? otherZero : zero) + static_cast<char32_t>(c - '0'));
+                }
+            } else if ((c == '.' || c == ',') && arabicMark) {
+                appendUtf8(out, U'\u066B');
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    static void appendUtf8(std::string& out, char32_t c) {  // two bytes: every code point here is below U+0800
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 
     std::string shapedNumber() {
@@ -246,12 +278,16 @@ TEST(CoreVersusModel, AgreesOnTheConversionsEdges) {
         "1e-46", "1.4e-45", "0e999999999999999999999", "1e-999999999999999999999", "1e+999999999999999999999",
         "137.500", "137,5", "145,", ",5", ".5", "5.", " \t-0\t ", "+0", "00000000000000000000137.5",
         "", " ", ".", ",", "1.2.3", "1,2", "1.2,3", "1e", "e5", "1e+", "+-1", "1 2", "0x10", "inf", "nan", "1_000",
-        "1e5.5", "\xd9\xa1", "1\xc2\xa0", "--1", "1-"};
+        "1e5.5", "\xd9\xa1", "1\xc2\xa0", "--1", "1-",
+        // The locale's own digits and mark: Arabic-Indic, Persian, mixed, cut short, overlong.
+        "\u0661\u0663\u0667\u066B\u0665", "\u06F1\u06F3\u06F7.\u06F5", "137\u066B5", "\u0661\u0663\u06F7",
+        "\u0661\u06633", "\u0661e5", "1e\u0665", "\u066B\u0665", "\u066B", "\u0661\u066C\u0663", "\u0661,\u0665",
+        "\u0661\u066B\u0662\u066B\u0663", "\u0661\u0663\xd9", "\xe0\x99\xa1", "\u0663\u0669e\u0663\u0669",
+        "\u06F7e-\u06F4\u06F6", "-\u0660", "\u0660\u0660\u0660\u0661\u066B"};
     // clang-format on
     Differences differences;
     for (const std::string& text : texts)
-        for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
-            CompareConversion(text, mark, differences);
+        for (const runtime::LocaleNumerals numerals : kComparedNumerals) CompareConversion(text, numerals, differences);
     expectNone(differences, "the conversion's edge cases");
 }
 
@@ -261,9 +297,10 @@ TEST(CoreVersusModel, AgreesOnRandomTexts) {
     int numbers = 0;
     for (int i = 0; i < 40'000; ++i) {
         const std::string text = texts.next();
-        for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma})
-            CompareConversion(text, mark, differences);
-        numbers += model::ParseFrequency(text, true).ok;
+        for (const runtime::LocaleNumerals numerals : kComparedNumerals) CompareConversion(text, numerals, differences);
+        numbers += std::ranges::any_of(kComparedNumerals, [&](runtime::LocaleNumerals numerals) {
+            return model::ParseFrequency(text, model::Numerals{numerals.zero, numerals.decimalMark}).ok;
+        });
     }
     expectNone(differences, "random texts");
     // The sample must reach the conversion's arithmetic, not only its refusals.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The images in app/icons and ui/pictures are drawn by tools/render-images
+// The images in ui/icons and ui/pictures are drawn by tools/render-images
 // and committed, since the program carries them rather than painting them
 // (and the Windows build host has no Qt to draw them). They must stay what
 // the renderer draws now.

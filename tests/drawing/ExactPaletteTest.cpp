@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lib/exactpalette/ExactPalette.h"
+#include "tools/render-images/ExactPalette.h"
 
 namespace qha::tests {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "lib/icofile/IcoFile.h"
+#include "tools/render-images/IcoFile.h"
 
 #include <gtest/gtest.h>
 

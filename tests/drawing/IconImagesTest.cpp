@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The icon files in app/icons, one a size: each must read as the same small
+// The icon files in ui/icons, one a size: each must read as the same small
 // window with a blue title bar, drawn for its size.
 #include <QSet>
 

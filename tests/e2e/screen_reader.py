@@ -11,22 +11,34 @@ handed to OUTDIR/spoken.txt. Keys come from outside with xdotool. Checks what
 is spoken for the frequency at start, the no-coax message, the announcement
 after INCH and after METRIC, each result box tabbed into afterwards (whole,
 once) and the type-mismatch report. Orca's own log is OUTDIR/orca-debug.txt.
-Exits 77 (skipped) when Orca, speech-dispatcher or xvfb-run is missing."""
+
+`orca --replace` ends every process named orca of the user that it can see,
+so the whole run, Orca, speech-dispatcher, both buses and the display, is in a
+PID namespace of its own with a /proc of its own, where it sees only what it
+started: as root directly, otherwise in a user namespace of its own. The
+namespace ends with the run, and whatever it started ends with it.
+Exits 77 (skipped) when Orca, speech-dispatcher or Xvfb is missing, or when no
+PID namespace can be made: then it does not start Orca at all."""
 
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import accessibility  # noqa: E402
 import xwindow  # noqa: E402
 
 NEEDED = ("orca", "speech-dispatcher", "xdotool")
-# Orca speaks a moment after the event; a key is done when nothing new was
-# said for this long.
+# Orca speaks a moment after the event. Each step waits for the line it must
+# bring, up to HEARD_WITHIN seconds (a slow machine is slow, not wrong), then
+# until nothing new was said for QUIET seconds, to take the rest of what the
+# same event brings.
+HEARD_WITHIN = 30.0
 QUIET = 1.0
+ORCA_STARTS_WITHIN = 60.0
 
 SPEECHD_CONF = """\
 AddModule "written" "sd_generic" "written.conf"
@@ -50,12 +62,17 @@ def check(condition, message):
         failures.append(message)
 
 
+class Unheard(Exception):
+    """Orca did not say what a step must bring: the rest would be out of step."""
+
+
 class Listener:
     """What Orca said, line by line, as speech-dispatcher handed it on."""
 
     def __init__(self, path):
         self.path = path
         self.seen = 0
+        self.orca = None
 
     def lines(self):
         try:
@@ -64,10 +81,25 @@ class Listener:
         except FileNotFoundError:
             return []
 
+    def _orca_still_runs(self, waiting_for):
+        if self.orca is not None and self.orca.poll() is not None:
+            raise Unheard(f"Orca ended (status {self.orca.returncode}) while we waited for {waiting_for}")
+
+    def wait_for(self, line, within, after):
+        """Until Orca has said `line`, a whole line, since the last action."""
+        deadline = time.monotonic() + within
+        while line not in self.lines()[self.seen:]:
+            self._orca_still_runs(repr(line))
+            if time.monotonic() > deadline:
+                raise Unheard(f"Orca did not say {line!r} within {within:.0f} s of {after}"
+                              f" (it said {self.lines()[self.seen:]})")
+            time.sleep(0.05)
+
     def wait_quiet(self, timeout=15.0):
         deadline = time.monotonic() + timeout
         count, since = len(self.lines()), time.monotonic()
         while time.monotonic() < deadline:
+            self._orca_still_runs("quiet")
             time.sleep(0.1)
             now = len(self.lines())
             if now != count:
@@ -75,28 +107,42 @@ class Listener:
             elif time.monotonic() - since >= QUIET:
                 break
 
-    def after(self, action):
-        """Does `action`, waits until Orca is quiet and gives what it said."""
+    def after(self, action, brings):
+        """Does `action`, waits until Orca has said the line it `brings` and
+        is quiet again, and gives what it said from the action on."""
         self.wait_quiet()
         self.seen = len(self.lines())
         action()
-        time.sleep(0.3)
+        self.wait_for(brings, HEARD_WITHIN, action)
         self.wait_quiet()
         said = self.lines()[self.seen:]
         print(f"    heard: {said}")
         return said
 
 
+class Action:
+    """Something done to the window from outside, named for the messages."""
+
+    def __init__(self, name, command):
+        self.name, self.command = name, command
+
+    def __call__(self):
+        subprocess.run(self.command, check=True)
+
+    def __str__(self):
+        return self.name
+
+
 def key(*names):
-    return lambda: subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    return Action(f"the keys {' '.join(names)}", ["xdotool", "key", "--delay", "80", *names])
 
 
 def focus(window):
-    return lambda: subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
+    return Action("focusing the window", ["xdotool", "windowfocus", "--sync", str(window.id)])
 
 
 def typed(text):
-    return lambda: subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+    return Action(f"typing {text!r}", ["xdotool", "type", "--delay", "80", text])
 
 
 def private_session(outdir):
@@ -105,8 +151,10 @@ def private_session(outdir):
     shutil.rmtree(home, ignore_errors=True)
     config = os.path.join(home, "config")
     os.makedirs(os.path.join(config, "speech-dispatcher", "modules"))
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
+    # The sockets of speech-dispatcher and the accessibility bus go here: a
+    # short path of its own, as a socket's path may not be longer than 107
+    # bytes, and a build folder can be deep.
+    runtime = tempfile.mkdtemp(prefix="qha-sr-")
     spoken = os.path.join(outdir, "spoken.txt")
     if os.path.exists(spoken):
         os.remove(spoken)
@@ -117,17 +165,44 @@ def private_session(outdir):
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
     os.environ.update(env)
-    return spoken
+    return spoken, runtime
 
 
 def spoken_once(said, text, what):
     check(said.count(text) == 1, f"{what}: {text!r} once (heard {said})")
 
 
+INSIDE_PID_NAMESPACE = "QHA_INSIDE_PID_NAMESPACE"
+
+
+def rerun_in_own_pid_namespace():
+    """Runs this very script again as the first process of a PID namespace
+    of its own, unless it already is; returns only there."""
+    # The namespace the run was started from, to be sure it was left.
+    here = os.readlink("/proc/self/ns/pid")
+    if os.environ.get(INSIDE_PID_NAMESPACE):
+        if os.environ[INSIDE_PID_NAMESPACE] == here:
+            sys.exit(f"{INSIDE_PID_NAMESPACE} is set, but this is the PID namespace the run was started from")
+        return
+    unshare = shutil.which("unshare")
+    ways = [["--pid", "--fork", "--mount-proc"]] if os.geteuid() == 0 else []
+    ways.append(["--user", "--map-root-user", "--pid", "--fork", "--mount-proc"])
+    for way in ways if unshare else []:
+        if subprocess.run([unshare, *way, "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+            continue
+        env = dict(os.environ, **{INSIDE_PID_NAMESPACE: here})
+        # --kill-child: if unshare is ended (a time limit), so is everything inside.
+        command = [unshare, *way, "--kill-child", sys.executable, os.path.abspath(sys.argv[0]), *sys.argv[1:]]
+        sys.exit(subprocess.run(command, env=env).returncode)
+    print("no PID namespace of its own can be made here (unshare, as root or with unprivileged user namespaces):"
+          " not starting Orca, whose --replace would end the user's own", file=sys.stderr)
+    sys.exit(77)
+
+
 def main():
     binary, outdir = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(outdir, exist_ok=True)
-    spoken = private_session(outdir)
+    spoken, runtime = private_session(outdir)
     listener = Listener(spoken)
     dpy = xwindow.connect()
     program = xwindow.start_program(binary, extra_env=accessibility.PROGRAM_ENV)
@@ -137,76 +212,80 @@ def main():
         accessibility.Program("qha-balun")
         orca = subprocess.Popen(["orca", "--replace", "--debug-file", os.path.join(outdir, "orca-debug.txt")],
                                 stdout=subprocess.DEVNULL, stderr=open(os.path.join(outdir, "orca-stderr.txt"), "w"))
-        deadline = time.monotonic() + 60
-        while "Screen reader on." not in listener.lines():
-            if time.monotonic() > deadline or orca.poll() is not None:
-                print("Orca did not start speaking; its stderr:", file=sys.stderr)
-                print(open(os.path.join(outdir, "orca-stderr.txt")).read()[-3000:], file=sys.stderr)
-                return 1
-            time.sleep(0.2)
+        listener.orca = orca
+        # Orca's own greeting: it is on the bus and its speech reaches the file.
+        listener.wait_for("Screen reader on.", ORCA_STARTS_WITHIN, "starting Orca")
 
         print("the window gets the focus: the frequency box")
-        said = listener.after(focus(form))
+        said = listener.after(focus(form), "137.500 selected.")
         check("Form1 frame." in said, f"the window is heard as the frame Form1 ({said})")
         spoken_once(said, "137.500 selected.", "the frequency, whole")
 
         print("Tab to INCH and Space, before any coax is picked")
-        listener.after(key("Tab"))
-        said = listener.after(key("space"))
+        listener.after(key("Tab"), "INCH push button.")
+        said = listener.after(key("space"), "OK push button.")
         check(any("Select a 50 ohm coax from the list first." in line for line in said),
               f"the no-coax message is heard ({said})")
-        # xvfb-run starts no window manager, which would give the focus back
+        # Our Xvfb runs no window manager, which would give the focus back
         # to the window when the box is closed.
-        listener.after(key("Return"))
-        said = listener.after(focus(form))
+        listener.after(key("Return"), "return")
+        said = listener.after(focus(form), "List with 5 items.")
         check("Coax type." in said, f"after OK the focus is on the coax list ({said})")
 
         print("Down picks RG 58; back to INCH and Space")
-        check("RG 58." in listener.after(key("Down")), "RG 58 is heard as picked")
-        listener.after(key("shift+Tab", "shift+Tab"))
-        said = listener.after(key("space"))
+        check("RG 58." in listener.after(key("Down"), "RG 58."), "RG 58 is heard as picked")
+        listener.after(key("shift+Tab", "shift+Tab"), "INCH push button.")
+        said = listener.after(key("space"), "notification 1 feet 2.169601 inches.")
         spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement")
         print("the same press again is heard again")
-        said = listener.after(key("space"))
+        said = listener.after(key("space"), "notification 1 feet 2.169601 inches.")
         spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement, again")
 
         print("Tab through the result row")
-        listener.after(key("Tab", "Tab", "Tab"))  # METRIC, the list, the caption of the list
+        # METRIC, the list, the caption of the list
+        listener.after(key("Tab", "Tab", "Tab"), "SELECT 50 OHM COAX selected.")
         for heard, name in (("1 selected.", "Result whole number"), ("2.169601 selected.", "Result remainder")):
-            said = listener.after(key("Tab"))
+            said = listener.after(key("Tab"), heard)
             check(f"{name} text." in said, f"{name} is heard by name ({said})")
             spoken_once(said, heard, name)
             check(not any(line.endswith("selected") and line != heard for line in said),
                   f"{name}: no other copy of the number ({said})")
-        listener.after(key("Tab"))  # the picture
+        listener.after(key("Tab"), "Matching section drawing image.")
         for heard in ("feet selected.", "inches selected."):
-            spoken_once(listener.after(key("Tab")), heard, "the unit")
+            spoken_once(listener.after(key("Tab"), heard), heard, "the unit")
 
         print("round to METRIC and Space")
-        listener.after(key("Tab", "Tab", "Tab", "Tab", "Tab"))  # help, caption, frequency, INCH, METRIC
-        said = listener.after(key("space"))
+        # help, caption, frequency, INCH, METRIC
+        listener.after(key("Tab", "Tab", "Tab", "Tab", "Tab"), "METRIC push button.")
+        said = listener.after(key("space"), "notification 0 meters 35.990786447525 cm.")
         spoken_once(said, "notification 0 meters 35.990786447525 cm.", "METRIC's announcement")
-        listener.after(key("Tab", "Tab"))
-        spoken_once(listener.after(key("Tab")), "0 selected.", "the whole metres")
-        spoken_once(listener.after(key("Tab")), "35.990786447525 selected.", "the centimetres, all 15 digits")
-        listener.after(key("Tab"))  # the picture
+        listener.after(key("Tab", "Tab"), "SELECT 50 OHM COAX selected.")
+        spoken_once(listener.after(key("Tab"), "0 selected."), "0 selected.", "the whole metres")
+        spoken_once(listener.after(key("Tab"), "35.990786447525 selected."), "35.990786447525 selected.",
+                    "the centimetres, all 15 digits")
+        listener.after(key("Tab"), "Matching section drawing image.")
         for heard in ("meters selected.", "cm selected."):
-            spoken_once(listener.after(key("Tab")), heard, "the unit")
+            spoken_once(listener.after(key("Tab"), heard), heard, "the unit")
 
         print("a typo in the frequency, then INCH")
-        listener.after(key(*["shift+Tab"] * 9))  # back to the frequency
-        listener.after(typed("abc"))
-        listener.after(key("Tab"))
-        said = listener.after(key("space"))
+        listener.after(key(*["shift+Tab"] * 9), "137.500 selected.")  # back to the frequency
+        listener.after(typed("abc"), "c")
+        listener.after(key("Tab"), "INCH push button.")
+        said = listener.after(key("space"), "OK push button.")
         check(any("Type mismatch" in line for line in said), f"the type mismatch is heard ({said})")
         check(not any(line.startswith("notification") for line in said), "no result row is announced for it")
-        listener.after(key("Return"))
-        said = listener.after(focus(form))
+        listener.after(key("Return"), "return")
+        said = listener.after(focus(form), "abc selected.")
         check(any("abc" in line and "selected" in line for line in said),
               f"after OK the frequency is heard, selected for retyping ({said})")
 
         xwindow.close_politely(dpy, form)
         program.wait(timeout=10)
+    except Unheard as unheard:
+        print(f"FAILED: {unheard}", file=sys.stderr)
+        with open(os.path.join(outdir, "orca-stderr.txt")) as stderr:
+            print("Orca's stderr:", stderr.read()[-3000:], sep="\n", file=sys.stderr)
+        return 1
     finally:
         for process in (orca, program):
             if process is not None and process.poll() is None:
@@ -215,6 +294,7 @@ def main():
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        shutil.rmtree(runtime, ignore_errors=True)
     return 1 if failures else 0
 
 
@@ -225,6 +305,7 @@ if __name__ == "__main__":
     if missing:
         print(f"not installed: {', '.join(missing)} (tools/install-deps --screen-reader installs them)", file=sys.stderr)
         sys.exit(77)
+    rerun_in_own_pid_namespace()
     xwindow.rerun_under_xvfb()
     accessibility.rerun_under_session_bus()
     sys.exit(main())

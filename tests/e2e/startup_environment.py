@@ -7,10 +7,10 @@ display, a display that does not answer, a platform asked for by name, fonts
 hidden by the font configuration. Each case checks the exit status, the
 program's own lines on stderr, whether its window opened (a Qt plugin loaded
 through QT_QPA_GENERIC_PLUGINS reports the visible windows once the event
-loop runs) and that no core file was left behind. Runs itself under xvfb-run
-for the cases with a real display; one case starts a fresh xvfb-run of its
+loop runs) and that no core file was left behind. Runs itself on an Xvfb of its own
+for the cases with a real display; one case starts a fresh Xvfb of its
 own, where the program is the server's first and only client. Exits 77
-(skipped) only when xvfb-run is not installed."""
+(skipped) only when Xvfb is not installed."""
 
 import glob
 import os
@@ -23,7 +23,7 @@ import tempfile
 import time
 from dataclasses import dataclass, field
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import xwindow  # noqa: E402
 
 OURS = "qha-balun: "
@@ -41,9 +41,9 @@ class Case:
     lines: list = field(default_factory=list)  # each line of ours on stderr, in order; {face} is any face's name
     fonts: str | None = None  # a fontconfig configuration for FONTCONFIG_FILE, by name below
     not_on_stderr: list = field(default_factory=list)
-    # Started by a fresh xvfb-run of its own (without -noreset), whose server
-    # resets whenever its last client hangs up.
-    own_xvfb_run: bool = False
+    # Started on a fresh Xvfb of its own (without -noreset), which resets
+    # whenever its last client hangs up.
+    own_xvfb: bool = False
     args: list = field(default_factory=list)  # on the command line, for Qt: the program reads none itself
 
 
@@ -53,7 +53,7 @@ def no_desktop(**env):
 
 def unused_display_number():
     """An X display number with no server, by its socket; well above the
-    numbers xvfb-run and Xvfb -displayfd hand out."""
+    numbers Xvfb -displayfd hands out."""
     for number in range(4711, 4811):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
             return number
@@ -117,7 +117,7 @@ def cases(xvfb_display):
              [NO_DESKTOP + "DISPLAY is not set."]),
         # A display that answers, or a platform asked for by name: as before.
         Case("DisplayThatAnswers", no_desktop(DISPLAY=xvfb_display), None),
-        Case("FirstClientOfAFreshXvfbRun", no_desktop(), None, own_xvfb_run=True),
+        Case("FirstClientOfAFreshXvfb", no_desktop(), None, own_xvfb=True),
         Case("OffscreenAskedForWithoutADisplay", no_desktop(**offscreen), None),
         # Qt's own options reach Qt, as in any Qt program.
         Case("OffscreenAskedForOnTheCommandLine", no_desktop(), None, args=["-platform", "offscreen"]),
@@ -191,9 +191,9 @@ def run(case, binary, probe_dir, scratch):
 
     expected_fault = case.status is not None and case.status < 0
     command = [binary, *case.args]
-    if case.own_xvfb_run:
-        command = ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24", *command]
-    # A session of its own, so that ending it ends xvfb-run's server too.
+    if case.own_xvfb:
+        command = [sys.executable, xwindow.__file__, "--screen", "800x600x24", *command]
+    # A session of its own, so that ending it ends that server too.
     program = subprocess.Popen(command, env=env, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                text=True, start_new_session=True,
                                preexec_fn=no_core_files if expected_fault else allow_core_files)

@@ -13,7 +13,7 @@ frequency sent that way, as a screen reader or test robot sends them, must
 do nothing, then or once the box is closed; with no box open the same route picks and calculates.
 Writes screenshots into OUTDIR, closes the window as a window manager would
 and checks that the program ends with status 0. Exits 77 (skipped) only
-when xvfb-run is not installed."""
+when Xvfb is not installed."""
 
 import os
 import re
@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import accessibility  # noqa: E402
 import xwindow  # noqa: E402
 

@@ -15,8 +15,6 @@
 namespace qha::fuzz {
 namespace {
 
-using runtime::DecimalMark;
-
 [[noreturn]] void report(std::string_view text, const differential::Differences& found) {
     std::fprintf(stderr, "\nfuzz_frequency: the core and the MPFR model disagree on a text of %zu bytes: %s\n",
                  text.size(), text.empty() ? "(empty)" : differential::HexBytes(text).c_str());
@@ -33,12 +31,12 @@ void CheckFrequencyText(std::string_view text) {
     differential::Differences found;
     bool calculated = false;
     std::uint32_t calculatedBits = 0;
-    for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::PointOrComma}) {
-        differential::CompareConversion(text, mark, found);
-        const model::Parsed parsed = model::ParseFrequency(text, mark == DecimalMark::PointOrComma);
+    for (const runtime::LocaleNumerals numerals : differential::kComparedNumerals) {
+        differential::CompareConversion(text, numerals, found);
+        const model::Parsed parsed = model::ParseFrequency(text, model::Numerals{numerals.zero, numerals.decimalMark});
         if (!parsed.ok) continue;
         // The calculations start from the single: a text that gives the
-        // same single with either mark needs them once.
+        // same single with other numerals needs them once.
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(parsed.value);
         if (calculated && bits == calculatedBits) continue;
         differential::CompareCalculations(parsed.value, found);

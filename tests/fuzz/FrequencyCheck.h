@@ -6,7 +6,8 @@
 namespace qha::fuzz {
 
 // Checks one text typed into the frequency box against the MPFR model, with
-// the point alone and with point or comma as the decimal mark: the
+// each of the compared numerals (the point alone, point or comma, and two
+// locales' own digits with the Arabic decimal mark): the
 // text-to-single conversion must give the model's single bit for bit or the
 // model's error (6 or 13), and both calculations, for no coax and for each
 // coax in the table, must store the model's singles, raise the model's error

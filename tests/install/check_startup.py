@@ -8,7 +8,7 @@ StartupWMClass, so task bars find the icon. The version is read by a Qt
 plugin loaded into the program, because the program has no command line to
 ask.
 
-Run under xvfb-run:
+Run on an X display (tests/lib/xwindow.py runs it on an Xvfb of its own):
     check_startup.py STAGING_DIR PROBE_PLUGIN_DIR VERSION
 """
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 #include <regex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qha::model {
@@ -240,30 +242,61 @@ std::string strR8In(Workspace& ws, double x) {
 }
 
 // The frequency text is checked by a regular expression over its shape:
-// each run of digits stands as one 'd' and each run of spaces and tabs as one
-// ' ', so that the pattern never repeats over a long run (libstdc++'s regex
-// engine recurses once per repetition and a long text would exhaust the
-// stack). Signs, decimal marks and e/E stand for themselves and any other
-// character as '?', which the pattern never accepts.
+// each run of Latin digits stands as one 'd', each run of the locale's own
+// digits as one 'n' and each run of spaces and tabs as one ' ', so that the
+// pattern never repeats over a long run (libstdc++'s regex engine recurses
+// once per repetition and a long text would exhaust the stack). Signs, the
+// point and e/E stand for themselves, the locale's own mark for 'm', and any
+// other character (or byte of malformed UTF-8) as '?', which the pattern
+// never accepts.
 struct Shape {
     std::string tokens;
     std::vector<std::string_view> pieces;  // the text behind each token
 };
 
-Shape shapeOf(std::string_view text) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+// The code point UTF-8 encodes at text[i] and its length; a malformed
+// sequence (overlong, surrogate, cut short, beyond U+10FFFF) is 0xFFFFFFFF,
+// one byte long.
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view text, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    constexpr std::pair<char32_t, std::size_t> bad{0xFFFFFFFF, 1};
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (b(i) < 0x80) return {b(i), 1};
+    if ((b(i) & 0xE0) == 0xC0) n = 2, cp = b(i) & 0x1F;
+    else if ((b(i) & 0xF0) == 0xE0) n = 3, cp = b(i) & 0x0F;
+    else if ((b(i) & 0xF8) == 0xF0) n = 4, cp = b(i) & 0x07;
+    else return bad;
+    if (text.size() - i < n) return bad;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return bad;
+        cp = cp << 6 | (b(i + k) & 0x3F);
+    }
+    const char32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return bad;
+    return {cp, n};
+}
+
+Shape shapeOf(std::string_view text, Numerals numerals) {
+    const auto kindOf = [&](char32_t c) {
+        if (c >= U'0' && c <= U'9') return 'd';
+        if (numerals.zero != U'0' && c >= numerals.zero && c - numerals.zero <= 9) return 'n';
+        if (c == U' ' || c == U'\t') return ' ';
+        if (c == numerals.mark && c != U'.') return 'm';
+        if (c == U'+' || c == U'-' || c == U'.' || c == U'e' || c == U'E') return static_cast<char>(c);
+        return '?';
+    };
     Shape shape;
     for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        std::size_t j = i + 1;
-        char token = '?';
-        if (isDigit(c) || isBlank(c)) {
-            const bool digit = isDigit(c);
-            while (j < text.size() && (digit ? isDigit(text[j]) : isBlank(text[j]))) ++j;
-            token = digit ? 'd' : ' ';
-        } else if (c == '+' || c == '-' || c == '.' || c == ',' || c == 'e' || c == 'E') {
-            token = c;
+        const auto [c, n] = decodeUtf8(text, i);
+        const char token = kindOf(c);
+        std::size_t j = i + n;
+        if (token == 'd' || token == 'n' || token == ' ') {
+            while (j < text.size()) {
+                const auto [next, m] = decodeUtf8(text, j);
+                if (kindOf(next) != token) break;
+                j += m;
+            }
         }
         shape.tokens += token;
         shape.pieces.push_back(text.substr(i, j - i));
@@ -274,11 +307,23 @@ Shape shapeOf(std::string_view text) {
 
 // Groups: 1 sign, 2 integer digits, 3 fraction digits after them, 4 fraction
 // digits of a number that starts with the mark, 5 exponent sign, 6 exponent
-// digits.
-const std::regex& numberPattern(bool commaIsDecimal) {
-    static const std::regex dotOnly(R"(^ ?([+-]?)(?:(d)(?:[.](d?))?|[.](d))(?:[eE]([+-]?)(d))? ?$)");
-    static const std::regex dotOrComma(R"(^ ?([+-]?)(?:(d)(?:[.,](d?))?|[.,](d))(?:[eE]([+-]?)(d))? ?$)");
-    return commaIsDecimal ? dotOrComma : dotOnly;
+// digits. One pattern for Latin digits, one for the locale's: a text whose
+// digits mix the two matches neither.
+const std::regex& numberPattern(bool ownDigits) {
+    static const std::regex latin(R"(^ ?([+-]?)(?:(d)(?:[.m](d?))?|[.m](d))(?:[eE]([+-]?)(d))? ?$)");
+    static const std::regex own(R"(^ ?([+-]?)(?:(n)(?:[.m](n?))?|[.m](n))(?:[eE]([+-]?)(n))? ?$)");
+    return ownDigits ? own : latin;
+}
+
+// A run of digits, Latin or the locale's, in Latin digits.
+std::string latinDigits(std::string_view run, Numerals numerals) {
+    std::string latin;
+    for (std::size_t i = 0; i < run.size();) {
+        const auto [c, n] = decodeUtf8(run, i);
+        latin += static_cast<char>(c <= U'9' ? c : U'0' + (c - numerals.zero));
+        i += n;
+    }
+    return latin;
 }
 
 // Rewrites a matched number as an integer significand and a small decimal
@@ -341,15 +386,19 @@ std::string_view group(const Shape& shape, const std::smatch& m, int i) {
 
 }  // namespace
 
-Parsed ParseFrequency(std::string_view text, bool commaIsDecimal) {
+Parsed ParseFrequency(std::string_view text, Numerals numerals) {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    const Shape shape = shapeOf(text);
+    const Shape shape = shapeOf(text, numerals);
     std::smatch m;
-    if (!std::regex_match(shape.tokens, m, numberPattern(commaIsDecimal))) return {false, nan, kTypeMismatch};
+    if (!std::regex_match(shape.tokens, m, numberPattern(false)) &&
+        !(numerals.zero != U'0' && std::regex_match(shape.tokens, m, numberPattern(true))))
+        return {false, nan, kTypeMismatch};
 
-    const std::string_view frac = m[3].matched ? group(shape, m, 3) : group(shape, m, 4);
-    const std::string decimal = decimalForMpfr(group(shape, m, 1) == "-", group(shape, m, 2), frac,
-                                               group(shape, m, 5) == "-", group(shape, m, 6));
+    const std::string intDigits = latinDigits(group(shape, m, 2), numerals);
+    const std::string frac = latinDigits(m[3].matched ? group(shape, m, 3) : group(shape, m, 4), numerals);
+    const std::string expDigits = latinDigits(group(shape, m, 6), numerals);
+    const std::string decimal = decimalForMpfr(group(shape, m, 1) == "-", intDigits, frac, group(shape, m, 5) == "-",
+                                               expDigits);
 
     CallerMpfrState caller;
     Workspace& ws = workspace();
@@ -362,6 +411,10 @@ Parsed ParseFrequency(std::string_view text, bool commaIsDecimal) {
     mpfr_subnormalize(ws.parsed, t, kNearest);
     if (mpfr_overflow_p()) return {false, nan, kOverflow};
     return {true, mpfr_get_flt(ws.parsed, kNearest), kNoError};
+}
+
+Parsed ParseFrequency(std::string_view text, bool commaIsDecimal) {
+    return ParseFrequency(text, Numerals{U'0', commaIsDecimal ? U',' : U'.'});
 }
 
 std::string StrR4(float x) {

@@ -38,9 +38,19 @@ struct Parsed {
     int error;
 };
 
-// Accepts: spaces/tabs around; optional + or -; digits with at most one
-// decimal mark and at least one digit; optional exponent e/E, optional sign,
-// at least one digit. The mark is '.', and also ',' when commaIsDecimal.
+// The digits and decimal mark a locale writes besides the Latin digits and
+// '.': its zero (the other nine follow it) and its mark, as code points.
+struct Numerals {
+    char32_t zero = U'0';
+    char32_t mark = U'.';
+};
+
+// Accepts (UTF-8): spaces/tabs around; optional + or -; digits with at most
+// one decimal mark and at least one digit; optional exponent e/E, optional
+// sign, at least one digit. The digits are all Latin or all the locale's;
+// the mark is '.' or the locale's.
+Parsed ParseFrequency(std::string_view text, Numerals numerals);
+// The Latin digits, with '.' as the mark, and also ',' when commaIsDecimal.
 Parsed ParseFrequency(std::string_view text, bool commaIsDecimal);
 
 // C's "%.7G" of a single and "%.15G" of a double, except that negative zero

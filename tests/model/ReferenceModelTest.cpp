@@ -324,6 +324,48 @@ TEST(ParseFrequency, RejectsWhatIsNotASingle) {
     }
 }
 
+// A locale's own digits (here Arabic-Indic, with the Arabic decimal mark, as
+// Egyptian Arabic writes them) read as their Latin twins do; a text that
+// mixes digit systems, or uses another locale's digits, is no number.
+TEST(ParseFrequency, ReadsTheLocalesOwnDigitsAsTheirLatinTwins) {
+    const Numerals arabic{U'\u0660', U'\u066B'};
+    const auto arabicIndic = [](std::string_view latin, bool arabicMark) {
+        std::string out;
+        for (const char c : latin) {
+            if (c >= '0' && c <= '9') {
+                out += "\xd9";
+                out += static_cast<char>(0xa0 + (c - '0'));
+            } else if (c == '.' && arabicMark) {
+                out += "\xd9\xab";
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    for (const std::string_view latin : {"137.5", "-0", " 1.5e-3\t", "3.4028235e38", "3.4028236e38", "7e-46", "1e+39",
+                                         ".5", "5.", "16777217", "1.2.3", "1e", "e5"}) {
+        const Parsed want = ParseFrequency(latin, false);
+        for (const bool arabicMark : {false, true}) {
+            const std::string typed = arabicIndic(latin, arabicMark);
+            SCOPED_TRACE(std::string(latin) + (arabicMark ? " with the Arabic mark" : " with the point"));
+            const Parsed got = ParseFrequency(typed, arabic);
+            EXPECT_EQ(got.ok, want.ok);
+            EXPECT_EQ(got.error, want.error);
+            if (want.ok) {
+                EXPECT_EQ(bitsOf(got.value), bitsOf(want.value));
+            }
+            EXPECT_FALSE(ParseFrequency(typed, false).ok) << "read without the locale's digits";
+        }
+    }
+    for (const std::string_view refused :
+         {"\u0661\u06633"sv, "\u0661e5"sv, "1e\u0665"sv, "\u06F1\u06F3"sv, "\u0661\u066C\u0663"sv, "\u0661,\u0665"sv,
+          "\u0661\xd9"sv, "\xe0\x99\xa1"sv}) {
+        SCOPED_TRACE(std::string(refused));
+        EXPECT_EQ(ParseFrequency(refused, arabic).error, kTypeMismatch);
+    }
+}
+
 TEST(ParseFrequency, AgreesWithGlibcStrtofOnRandomDecimals) {
     std::mt19937_64 rng(20240611);
     std::uniform_int_distribution<int> digitCount(1, 24), digit(0, 9), exponent(-70, 60), coin(0, 1);

@@ -5,7 +5,8 @@
 // file and the line, where a layer reaches for one it must not know:
 //   calc/ and runtime/ outside runtime/forms/: the Qt-free core, no Qt and
 //     nothing of the forms, the window, the tests or the tools;
-//   runtime/forms/: the run-time, nothing of the window, tests or tools;
+//   runtime/forms/: the run-time on Qt, nothing of the calculator (its
+//     target links the Qt-free run-time alone), the window, tests or tools;
 //   ui/: the window, nothing of the tests, tools or benchmarks.
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"runtime/forms"},
                           false,
                           {"runtime/forms", "ui", "app", "calc", "tests", "tools", "bench"}},
-                    Layer{"RuntimeForms", "runtime/forms", {}, true, {"ui", "app", "tests", "tools", "bench"}},
+                    Layer{"RuntimeForms", "runtime/forms", {}, true, {"calc", "ui", "app", "tests", "tools", "bench"}},
                     Layer{"Window", "ui", {}, true, kOutsideTheProgram}),
     [](const auto& info) { return std::string(info.param.name); });
 

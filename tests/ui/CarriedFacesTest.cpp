@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/forms/CarriedFaces.h"
+#include "runtime/forms/look/CarriedFaces.h"
 
 namespace qha::runtime::forms {
 namespace {

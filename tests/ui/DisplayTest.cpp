@@ -20,11 +20,11 @@
 
 #include "CaretSpan.h"
 #include "LambdoraFixture.h"
-#include "runtime/forms/CutToFit.h"
-#include "runtime/forms/LineEdit.h"
-#include "runtime/forms/ListBox.h"
 #include "runtime/forms/MsgBox.h"
-#include "runtime/forms/TextBox.h"
+#include "runtime/forms/controls/CutToFit.h"
+#include "runtime/forms/controls/LineEdit.h"
+#include "runtime/forms/controls/ListBox.h"
+#include "runtime/forms/controls/TextBox.h"
 
 namespace qha::test {
 namespace {

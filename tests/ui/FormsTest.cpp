@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The forms run-time's Qt half on its own: units, the one place that
-// reports a run-time error, the user's decimal mark, and a form that lacks
+// reports a run-time error, the user's digits and decimal mark, and a form that lacks
 // a control the program names.
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -15,13 +15,13 @@
 #include "LambdoraFixture.h"
 #include "qha/Version.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/forms/Colour.h"
-#include "runtime/forms/CommandButton.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Project.h"
-#include "runtime/forms/TextBox.h"
 #include "runtime/forms/Twips.h"
 #include "runtime/forms/UserLocale.h"
+#include "runtime/forms/controls/CommandButton.h"
+#include "runtime/forms/controls/TextBox.h"
+#include "runtime/forms/look/Colour.h"
 
 namespace qha::test {
 namespace {
@@ -43,18 +43,35 @@ TEST(Colour, IsBlueGreenRedFromTheHighByteDown) {
     for (const auto& [value, colour] : cases) EXPECT_EQ(Colour(value).ToQColor(), colour) << std::hex << value;
 }
 
-TEST(DecimalMark, IsPointOrCommaWhereTheLocaleWritesACommaElsePoint) {
-    const std::pair<QLocale::Language, QLocale::Territory> commaLocales[] = {{QLocale::German, QLocale::Germany},
-                                                                             {QLocale::French, QLocale::France},
-                                                                             {QLocale::Dutch, QLocale::Netherlands}};
-    for (const auto& [language, territory] : commaLocales) {
-        EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::PointOrComma);
-    }
-    const std::pair<QLocale::Language, QLocale::Territory> pointLocales[] = {{QLocale::C, QLocale::AnyTerritory},
-                                                                             {QLocale::English, QLocale::UnitedStates},
-                                                                             {QLocale::Japanese, QLocale::Japan}};
-    for (const auto& [language, territory] : pointLocales) {
-        EXPECT_EQ(DecimalMarkOf(QLocale(language, territory)), runtime::DecimalMark::Point);
+// What a typed number may use beside the Latin digits and the point: the
+// comma where the locale writes decimals with one, and the digits and the
+// mark of a locale that writes its own.
+struct LocaleRow {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    char32_t zero;
+    char32_t decimalMark;
+};
+
+TEST(UserNumerals, AreTheDigitsAndTheDecimalMarkTheLocaleWrites) {
+    // clang-format off
+    const LocaleRow rows[] = {
+        {QLocale::German, QLocale::Germany, U'0', U','},
+        {QLocale::French, QLocale::France, U'0', U','},
+        {QLocale::Dutch, QLocale::Netherlands, U'0', U','},
+        {QLocale::C, QLocale::AnyTerritory, U'0', U'.'},
+        {QLocale::English, QLocale::UnitedStates, U'0', U'.'},
+        {QLocale::Japanese, QLocale::Japan, U'0', U'.'},
+        {QLocale::Arabic, QLocale::Egypt, U'\u0660', U'\u066B'},   // Arabic-Indic digits, Arabic decimal mark
+        {QLocale::Persian, QLocale::Iran, U'\u06F0', U'\u066B'},   // Persian digits, Arabic decimal mark
+        {QLocale::Bangla, QLocale::Bangladesh, U'\u09E6', U'.'},    // Bangla digits, the point
+    };
+    // clang-format on
+    for (const LocaleRow& row : rows) {
+        const QLocale locale(row.language, row.territory);
+        const runtime::LocaleNumerals numerals = NumeralsOf(locale);
+        EXPECT_EQ(numerals.zero, row.zero) << locale.name().toStdString();
+        EXPECT_EQ(numerals.decimalMark, row.decimalMark) << locale.name().toStdString();
     }
 }
 
@@ -84,6 +101,77 @@ TEST_F(CommaLocale, AcceptsACommaAndAPointAndShowsPoints) {
         EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.metric[1]) << text;
     }
     EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Run by ctest on its own, as ui_test_arabic_locale and
+// ui_test_persian_locale, with QHA_TEST_LOCALE naming the locale: its rows
+// of the table are typed into the frequency box, and each is read as
+// 137.5 MHz, with the results in Latin digits and a point, or refused as
+// error 13. The locale's data is Qt's own, not the C library's.
+class NativeDigits : public LambdoraFixture {
+protected:
+    void SetUp() override {
+        if (QLocale::system().zeroDigit() == QStringLiteral("0"))
+            GTEST_SKIP() << "run with QHA_TEST_LOCALE=ar_EG.UTF-8 or fa_IR.UTF-8";
+        LambdoraFixture::SetUp();
+    }
+};
+
+struct TypedInLocale {
+    const char* locale;
+    const char* name;
+    const char* text;  // UTF-8
+    bool read;         // as 137.5; else refused with error 13
+};
+
+// clang-format off
+constexpr TypedInLocale kTypedInLocale[] = {
+    {"ar_EG", "OwnDigitsAndOwnMark",        "\u0661\u0663\u0667\u066B\u0665", true},
+    {"ar_EG", "OwnDigitsAndThePoint",       "\u0661\u0663\u0667.\u0665", true},
+    {"ar_EG", "LatinDigitsAndOwnMark",      "137\u066B5", true},
+    {"ar_EG", "LatinDigitsAndThePoint",     "137.5", true},
+    {"ar_EG", "OwnDigitsInTheExponent",     "\u0661\u066B\u0663\u0667\u0665e\u0662", true},
+    {"ar_EG", "MixedDigitSystems",          "\u0661\u0663\u0667\u066B5", false},
+    {"ar_EG", "PersianDigits",              "\u06F1\u06F3\u06F7\u066B\u06F5", false},
+    {"ar_EG", "GroupSeparatorAsMark",       "\u0661\u0663\u0667\u066C\u0665", false},
+    {"ar_EG", "CommaIsNotThisLocalesMark",  "\u0661\u0663\u0667,\u0665", false},
+    {"fa_IR", "OwnDigitsAndOwnMark",        "\u06F1\u06F3\u06F7\u066B\u06F5", true},
+    {"fa_IR", "OwnDigitsAndThePoint",       "\u06F1\u06F3\u06F7.\u06F5", true},
+    {"fa_IR", "LatinDigitsAndThePoint",     "137.5", true},
+    {"fa_IR", "MixedDigitSystems",          "\u06F1\u06F3\u06F7.5", false},
+    {"fa_IR", "ArabicIndicDigits",          "\u0661\u0663\u0667\u066B\u0665", false},
+    {"fa_IR", "GroupSeparatorInside",       "\u06F1\u066C\u06F3\u06F7.\u06F5", false},
+};
+// clang-format on
+
+TEST_F(NativeDigits, ReadsTheLocalesDigitsAndMarkAndShowsLatinResults) {
+    const known::KnownResult& known = known::kWeatherSatelliteRg58;
+    ASSERT_EQ(known.frequency, "137.500");
+    const std::string locale = QLocale::system().name().toStdString();
+    QListWidget& list = As<QListWidget>("List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(known.coax)).center());
+    auto& frequency = As<QLineEdit>("Text3");
+    int rows = 0;
+    for (const TypedInLocale& row : kTypedInLocale) {
+        if (row.locale != locale) continue;
+        ++rows;
+        MsgBoxRecorder boxes;
+        As<QLineEdit>("Text6").clear();
+        frequency.setText(QString::fromUtf8(row.text));
+        QTest::mouseClick(&W("Command1"), Qt::LeftButton);
+        if (row.read) {
+            EXPECT_TRUE(boxes.calls().empty()) << row.name;
+            EXPECT_EQ(As<QLineEdit>("Text5").text().toStdString(), known.inch[0]) << row.name;
+            EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.inch[1]) << row.name;
+            QTest::mouseClick(&W("Command2"), Qt::LeftButton);
+            EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), known.metric[1]) << row.name;
+        } else {
+            ASSERT_EQ(boxes.calls().size(), 1u) << row.name;
+            EXPECT_NE(boxes.calls().front().prompt.find("'13'"), std::string::npos) << row.name;
+            EXPECT_EQ(As<QLineEdit>("Text6").text().toStdString(), "") << row.name;
+        }
+    }
+    EXPECT_GT(rows, 0) << "no rows for the locale " << locale;
 }
 
 // A small form of two controls, to drive the event dispatch by hand. It

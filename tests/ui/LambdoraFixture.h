@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calc/Module1.h"
@@ -96,14 +96,14 @@ public:
     // its box; a name the form lacks, or of another kind, fails the test.
     template <class Kind>
     Kind& Member(std::string_view name) const {
-        Kind* found = nullptr;
-#define QHA_MEMBER_NAMED(tab, kind, member, ...)              \
-    if constexpr (std::is_same_v<Kind, runtime::forms::kind>) \
-        if (name == #member) found = &form->member;
-        QHA_LAMBDORA_CONTROLS(QHA_MEMBER_NAMED)
-#undef QHA_MEMBER_NAMED
-        if (!found) throw std::runtime_error("LAMBDORA has no member " + std::string(name) + " of that kind");
-        return *found;
+        const std::pair<std::string_view, runtime::forms::Control*> members[] = {
+            {"Text1", &form->Text1},       {"Text2", &form->Text2},       {"Text3", &form->Text3},
+            {"Command1", &form->Command1}, {"Command2", &form->Command2}, {"List1", &form->List1},
+            {"Text4", &form->Text4},       {"Text5", &form->Text5},       {"Text6", &form->Text6},
+            {"Picture1", &form->Picture1}, {"Text7", &form->Text7},       {"Text8", &form->Text8}};
+        for (const auto& [memberName, member] : members)
+            if (memberName == name && member->Kind() == Kind::kKind) return static_cast<Kind&>(*member);
+        throw std::runtime_error("LAMBDORA has no member " + std::string(name) + " of that kind");
     }
 
     std::string FocusName() const {

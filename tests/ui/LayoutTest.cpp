@@ -24,8 +24,8 @@
 #include "CaretSpan.h"
 #include "LambdoraFixture.h"
 #include "calc/CoaxTable.h"
-#include "runtime/forms/Announcer.h"
-#include "runtime/forms/TextBox.h"
+#include "runtime/forms/accessibility/Announcer.h"
+#include "runtime/forms/controls/TextBox.h"
 #include "ui/HelpText.h"
 
 namespace qha::test {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "LambdoraFixture.h"
-#include "runtime/forms/Announcer.h"
+#include "runtime/forms/accessibility/Announcer.h"
 
 namespace qha::test {
 namespace {

@@ -3,7 +3,7 @@
 // from the platforms Qt tried and the desktop variables.
 #include <gtest/gtest.h>
 
-#include "runtime/forms/NoDesktopReason.h"
+#include "runtime/forms/startup/NoDesktopReason.h"
 
 namespace qha::runtime::forms {
 namespace {

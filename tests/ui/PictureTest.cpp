@@ -15,9 +15,9 @@
 #include <limits>
 #include <string>
 
-#include "runtime/forms/LoadIcon.h"
-#include "runtime/forms/Picture.h"
-#include "runtime/forms/ReadImage.h"
+#include "runtime/forms/images/LoadIcon.h"
+#include "runtime/forms/images/Picture.h"
+#include "runtime/forms/images/ReadImage.h"
 
 namespace qha::test {
 namespace {

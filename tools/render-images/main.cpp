@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
+#include "ExactPalette.h"
+#include "IcoFile.h"
 #include "MatchingSectionDrawing.h"
 #include "WindowIconImage.h"
-#include "lib/exactpalette/ExactPalette.h"
-#include "lib/icofile/IcoFile.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
-        std::fprintf(
-            stderr, "usage: render-images ICON-DIR PICTURE-DIR   (the committed ones are app/icons and ui/pictures)\n");
+        std::fprintf(stderr,
+                     "usage: render-images ICON-DIR PICTURE-DIR   (the committed ones are ui/icons and ui/pictures)\n");
         return 2;
     }
     const QDir icons(arguments[1]);

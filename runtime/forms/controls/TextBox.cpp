@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/forms/controls/TextBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include "runtime/forms/Form.h"
+#include "runtime/forms/ToQString.h"
+#include "runtime/forms/controls/LineEdit.h"
+
+namespace qha::runtime::forms {
+namespace {
+
+// The inner margin of a multi-line box, in pixels: the eight help lines
+// need nearly all of the help box's height.
+constexpr int kMultiLineMargin = 2;
+
+QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
+    if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
+    return new LineEdit(&parent);
+}
+
+}  // namespace
+
+TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& properties)
+    : Control(form, properties, MakeEditor(parent, properties), QPalette::Base, QPalette::Text) {
+    const bool framed = properties.border == Border::Framed;
+    if (properties.multiLine == MultiLine::Yes) {
+        plainTextEdit_ = static_cast<QPlainTextEdit*>(&Widget());
+        plainTextEdit_->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
+        plainTextEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plainTextEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plainTextEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plainTextEdit_->setTabChangesFocus(true);  // Tab walks on, as in the run-time's box
+        plainTextEdit_->document()->setDocumentMargin(kMultiLineMargin);
+    } else {
+        lineEdit_ = static_cast<QLineEdit*>(&Widget());
+        lineEdit_->setFrame(framed);
+        // The run-time's box writes its line at the top, not in the middle:
+        // the units in boxes of different heights line up with the numbers.
+        lineEdit_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    SetText(properties.text);
+}
+
+std::string TextBox::Text() const {
+    if (plainTextEdit_)
+        return plainTextEdit_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    return lineEdit_->text().toStdString();
+}
+
+void TextBox::SetText(std::string_view text) {
+    if (plainTextEdit_) {
+        plainTextEdit_->setPlainText(ToQString(text));  // CR LF becomes one line break
+        form_.TextWritten(*this, plainTextEdit_->toPlainText());
+        return;
+    }
+    lineEdit_->setText(ToQString(text));
+    lineEdit_->setCursorPosition(0);
+    form_.TextWritten(*this, lineEdit_->text());
+}
+
+void TextBox::SelectAll() {
+    if (plainTextEdit_) {
+        plainTextEdit_->selectAll();
+        return;
+    }
+    lineEdit_->selectAll();
+}
+
+}  // namespace qha::runtime::forms

@@ -3,7 +3,7 @@
 // server sees it (the first XDamage report on a new top-level window), then
 // reads its resident memory once it has been idle for a second.
 //
-//   first-paint [--runs N] [--limit SECONDS] [--settle] -- PROGRAM [ARG...]
+//   first-paint [--runs N] [--limit SECONDS] [--settle] [--cpu N] -- PROGRAM [ARG...]
 //
 // Prints one line per run, "first_paint_ms=... idle_rss_kib=...", and a last
 // line with the medians. Needs DISPLAY (an Xvfb is fine). The measured program
@@ -13,10 +13,13 @@
 // told), an X error or a lost connection, a signal to us, or our own death.
 // --settle stops the program only once its processor time has stood still
 // for half a second (a program under valgrind goes on working after its
-// first paint), instead of after one second.
+// first paint), instead of after one second. --cpu keeps the program on that
+// one processor, set between fork and exec so that no helper's start-up is
+// timed with it.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -84,7 +87,7 @@ void OnSignal(int signal) {
     _exit(128 + signal);
 }
 
-pid_t Start(char** argv) {
+pid_t Start(char** argv, int cpu) {
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -95,6 +98,15 @@ pid_t Start(char** argv) {
         // Our stdout is the caller's pipe: the program and whatever it
         // starts must not hold it open after we are gone.
         dup2(STDERR_FILENO, STDOUT_FILENO);
+        if (cpu >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            if (sched_setaffinity(0, sizeof one, &one) != 0) {
+                std::perror("first-paint: sched_setaffinity");
+                _exit(127);
+            }
+        }
         execvp(argv[0], argv);
         std::perror("first-paint: exec");
         _exit(127);
@@ -181,6 +193,7 @@ struct Options {
     int runs = 5;
     std::chrono::seconds limit{20};
     bool settle = false;
+    int cpu = -1;  // any
 };
 
 std::optional<Run> Measure(char** argv, const Options& options) {
@@ -200,7 +213,7 @@ std::optional<Run> Measure(char** argv, const Options& options) {
     XSync(display, False);
 
     const auto started = Clock::now();
-    const pid_t pid = Start(argv);
+    const pid_t pid = Start(argv, options.cpu);
     if (pid < 0) {
         std::perror("first-paint: fork");
         XCloseDisplay(display);
@@ -241,6 +254,8 @@ int main(int argc, char** argv) {
             options.runs = std::max(1, std::atoi(argv[++first]));
         } else if (valued && std::strcmp(argv[first], "--limit") == 0) {
             options.limit = std::chrono::seconds(std::max(1, std::atoi(argv[++first])));
+        } else if (valued && std::strcmp(argv[first], "--cpu") == 0) {
+            options.cpu = std::max(0, std::atoi(argv[++first]));
         } else if (std::strcmp(argv[first], "--settle") == 0) {
             options.settle = true;
         } else {
@@ -249,7 +264,8 @@ int main(int argc, char** argv) {
     }
     if (first < argc && std::strcmp(argv[first], "--") == 0) ++first;
     if (first >= argc) {
-        std::fprintf(stderr, "usage: first-paint [--runs N] [--limit SECONDS] [--settle] -- PROGRAM [ARG...]\n");
+        std::fprintf(stderr,
+                     "usage: first-paint [--runs N] [--limit SECONDS] [--settle] [--cpu N] -- PROGRAM [ARG...]\n");
         return 2;
     }
 

@@ -16,13 +16,18 @@ namespace qha::ui {
 LAMBDORA::LAMBDORA(calc::Module1& module1) : Form(Project1(), LambdoraForm(), LambdoraControls()), module1_(module1) {
     // The form's images, from the resources built into the program.
     SetIcon(runtime::forms::LoadIcon(QStringLiteral(":/LAMBDORA/icon")));
-    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.png"));
+    Picture1.SetPicture(QStringLiteral(":/LAMBDORA/matching-section.pixels"));
 
     OnLoad([this] { Form_Load(); });
     List1.OnClick([this] { List1_Click(); });
     Command1.OnClick([this] { Command1_Click(); });
     Command2.OnClick([this] { Command2_Click(); });
     OnResumeAfterError([this] { ReadyForFrequency(); });
+
+    // Tabbing through the result row, a number and its unit are two stops
+    // apart, with the picture between: each number says its unit.
+    Text5.NameWithUnitOf(Text7);
+    Text6.NameWithUnitOf(Text8);
 
     // The run-time would start in the help text, first in the tab order;
     // a new user wants to type a frequency at once.

@@ -2,7 +2,6 @@
 #include "runtime/forms/UserLocale.h"
 
 #include <QString>
-#include <string_view>
 
 namespace qha::runtime::forms {
 namespace {
@@ -13,11 +12,6 @@ char32_t OnlyCodePoint(const QString& symbol) {
     return points.size() == 1 ? char32_t(points.front()) : 0;
 }
 
-// A character the grammar already reads as something other than a decimal mark.
-bool TakenByTheGrammar(char32_t c) {
-    return (c >= U'0' && c <= U'9') || std::u32string_view(U"+-eE \t").find(c) != std::u32string_view::npos;
-}
-
 }  // namespace
 
 LocaleNumerals NumeralsOf(const QLocale& locale) {
@@ -26,9 +20,7 @@ LocaleNumerals NumeralsOf(const QLocale& locale) {
     // system of its own (Arabic-Indic, Persian, Devanagari...).
     const char32_t zero = OnlyCodePoint(locale.zeroDigit());
     if (zero >= 0x80) numerals.zero = zero;
-    const char32_t mark = OnlyCodePoint(locale.decimalPoint());
-    if (mark != 0 && !TakenByTheGrammar(mark) && (mark < numerals.zero || mark > numerals.zero + 9))
-        numerals.decimalMark = mark;
+    if (const char32_t mark = OnlyCodePoint(locale.decimalPoint()); mark != 0) numerals.decimalMark = mark;
     return numerals;
 }
 

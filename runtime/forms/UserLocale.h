@@ -9,9 +9,8 @@ namespace qha::runtime::forms {
 
 // The digits and the decimal mark the locale writes numbers with, for the
 // text-to-number conversion: a typed number may use them as well as the
-// Latin digits and the point ("145,5" where the locale writes a comma). Where the locale's data would make the
-// grammar ambiguous (a decimal mark that is a digit, a sign, a blank or an
-// exponent letter), only its digits are taken.
+// Latin digits and the point ("145,5" where the locale writes a comma). A
+// mark Qt writes with more than one character is not taken.
 LocaleNumerals NumeralsOf(const QLocale& locale);
 
 // The user's: Qt's system locale, which reads LC_ALL, LC_NUMERIC and LANG

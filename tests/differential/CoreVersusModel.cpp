@@ -182,22 +182,39 @@ void CompareNineDigitText(float x, Differences& out) {
         out.push_back({"single " + describe(x), "std::to_chars could not write it"});
         return;
     }
-    std::string typed(text, written.ptr);
-    const auto expectBack = [&](runtime::DecimalMark mark) {
-        const char* const marks = mark == runtime::DecimalMark::Point ? "point only" : "point or comma";
+    const std::string typed(text, written.ptr);
+    const auto expectBack = [&](const std::string& shown, runtime::LocaleNumerals numerals) {
         try {
-            const float back = runtime::vbaR4Str(typed, mark);
+            const float back = runtime::vbaR4Str(shown, numerals);
             if (std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(x))
-                out.push_back({"text " + describeText(typed) + " (" + marks + ")",
+                out.push_back({"text " + describeText(shown) + " (" + describeNumerals(numerals) + ")",
                                "converts to " + describe(back) + ", not to " + describe(x)});
         } catch (const std::exception& error) {
-            out.push_back({"text " + describeText(typed) + " (" + marks + ")",
+            out.push_back({"text " + describeText(shown) + " (" + describeNumerals(numerals) + ")",
                            std::string("raises \"") + error.what() + "\" instead of giving " + describe(x)});
         }
     };
-    expectBack(runtime::DecimalMark::Point);
-    std::replace(typed.begin(), typed.end(), '.', ',');
-    expectBack(runtime::DecimalMark::PointOrComma);
+    expectBack(typed, runtime::DecimalMark::Point);
+    std::string comma = typed;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    expectBack(comma, runtime::DecimalMark::PointOrComma);
+    // The same text as a locale with digits of its own writes it: every
+    // digit its twin (two bytes of UTF-8 from the zero's), the point the
+    // locale's mark or left a point.
+    const auto inOwnDigits = [&](const char* zero, const char* mark) {
+        std::string own;
+        for (const char c : typed) {
+            if (c >= '0' && c <= '9') {
+                own += zero[0];
+                own += static_cast<char>(zero[1] + (c - '0'));
+            } else {
+                own += c == '.' ? mark : std::string(1, c);
+            }
+        }
+        return own;
+    };
+    expectBack(inOwnDigits("\xd9\xa0", "\xd9\xab"), kComparedNumerals[2]);  // Arabic-Indic, the Arabic mark
+    expectBack(inOwnDigits("\xdb\xb0", "."), kComparedNumerals[3]);         // Persian, the point
 }
 
 void CompareFrequency(float freq, Differences& out) {

@@ -46,8 +46,9 @@ void CompareCalculations(float freq, Differences& out);
 
 // The text of x with 9 significant digits (std::to_chars, scientific, 8
 // digits after the point: "1.37500000e+02") must convert back to x bit for
-// bit through vbaR4Str, with '.' as the mark, and with ',' where a comma
-// marks decimals. 9 digits tell every single apart.
+// bit through vbaR4Str, with '.' as the mark, with ',' where a comma marks
+// decimals, and in Arabic-Indic digits with the Arabic mark and Persian
+// digits with the point. 9 digits tell every single apart.
 void CompareNineDigitText(float x, Differences& out);
 
 // Everything the exhaustive check asks of one finite single taken as Freq:

@@ -6,7 +6,8 @@
 The real program started on a virtual X display with what a desktop may
 hand every Qt application: an application-wide style sheet (Qt's
 -stylesheet option, as a platform theme sets one) or a right-to-left layout
-(-reverse). Each window must be the plain window pixel for pixel. The style
+(-reverse), or a right-to-left locale. Each window must be the plain window
+pixel for pixel. The style
 sheets are written into OUTDIR, with a picture of any window that differs.
 Exits 77 (skipped) only when xvfb-run is not installed."""
 
@@ -35,9 +36,9 @@ SHEETS = {
 }
 
 
-def shot(binary, args):
+def shot(binary, args, env=None):
     dpy = xwindow.connect()
-    program = xwindow.start_program(binary, args=args)
+    program = xwindow.start_program(binary, args=args, extra_env=env)
     try:
         window = xwindow.wait_for_window(dpy, "Form1", process=program)
         grab = xwindow.grab_stable(window)
@@ -72,14 +73,20 @@ def main():
         path = os.path.join(outdir, f"{name}.qss")
         with open(path, "w", encoding="utf-8") as out:
             out.write(sheet)
-        runs.append((f"-stylesheet {name}.qss", ["-stylesheet", path]))
-    runs.append(("-reverse", ["-reverse"]))
-    runs.append(("-reverse -stylesheet dark.qss", ["-reverse", "-stylesheet", os.path.join(outdir, "dark.qss")]))
+        runs.append((f"-stylesheet {name}.qss", ["-stylesheet", path], None))
+    runs.append(("-reverse", ["-reverse"], None))
+    runs.append(("-reverse -stylesheet dark.qss", ["-reverse", "-stylesheet", os.path.join(outdir, "dark.qss")], None))
+    # Right-to-left locales whose digits the frequency box reads (Qt's own
+    # locale data, whether or not the C library has them generated). Qt
+    # turns nothing right to left for the locale alone; the form must not
+    # either.
+    for locale in ("ar_EG.UTF-8", "fa_IR.UTF-8"):
+        runs.append((f"LC_ALL={locale}", [], {"LC_ALL": locale, "LANG": locale}))
 
     plain = shot(binary, [])
     failures = 0
-    for label, args in runs:
-        grab = shot(binary, args)
+    for label, args, env in runs:
+        grab = shot(binary, args, env)
         difference = differing_pixels(plain, grab)
         if difference:
             failures += 1

@@ -9,8 +9,10 @@ accessibility bus of its own, with its own settings in OUTDIR and its speech
 going to speech-dispatcher, whose one output module writes every text it is
 handed to OUTDIR/spoken.txt. Keys come from outside with xdotool. Checks what
 is spoken for the frequency at start, the no-coax message, the announcement
-after INCH and after METRIC, each result box tabbed into afterwards (whole,
-once) and the type-mismatch report. Orca's own log is OUTDIR/orca-debug.txt.
+after INCH (by Space and by Enter) and after METRIC, the picked coax when
+the list gets the focus back (by Tab and Shift+Tab), each result box tabbed
+into afterwards (whole, once, with its unit) and the type-mismatch report.
+Orca's own log is OUTDIR/orca-debug.txt.
 
 `orca --replace` ends every process named orca of the user that it can see,
 so the whole run, Orca, speech-dispatcher, both buses and the display, is in a
@@ -62,6 +64,11 @@ def check(condition, message):
         failures.append(message)
 
 
+def known(condition, message):
+    """A check that fails for a known reason (issue 27): said, not counted."""
+    print(("  ok: " if condition else "  known to fail (issue 27): ") + message)
+
+
 class Unheard(Exception):
     """Orca did not say what a step must bring: the rest would be out of step."""
 
@@ -95,6 +102,14 @@ class Listener:
                               f" (it said {self.lines()[self.seen:]})")
             time.sleep(0.05)
 
+    def wait_for_anything(self, within, after):
+        deadline = time.monotonic() + within
+        while len(self.lines()) == self.seen:
+            self._orca_still_runs("any word")
+            if time.monotonic() > deadline:
+                raise Unheard(f"Orca said nothing within {within:.0f} s of {after}")
+            time.sleep(0.05)
+
     def wait_quiet(self, timeout=15.0):
         deadline = time.monotonic() + timeout
         count, since = len(self.lines()), time.monotonic()
@@ -109,11 +124,16 @@ class Listener:
 
     def after(self, action, brings):
         """Does `action`, waits until Orca has said the line it `brings` and
-        is quiet again, and gives what it said from the action on."""
+        is quiet again, and gives what it said from the action on. With
+        `brings` None, for an action whose words are themselves checked,
+        until Orca said anything at all."""
         self.wait_quiet()
         self.seen = len(self.lines())
         action()
-        self.wait_for(brings, HEARD_WITHIN, action)
+        if brings is None:
+            self.wait_for_anything(HEARD_WITHIN, action)
+        else:
+            self.wait_for(brings, HEARD_WITHIN, action)
         self.wait_quiet()
         said = self.lines()[self.seen:]
         print(f"    heard: {said}")
@@ -170,6 +190,12 @@ def private_session(outdir):
 
 def spoken_once(said, text, what):
     check(said.count(text) == 1, f"{what}: {text!r} once (heard {said})")
+
+
+def list_then_pick(said, how, pick):
+    """The list came into focus: its name, its size, then the picked row, last."""
+    spoken_once(said, pick, f"{how}: the picked coax")
+    check(said[-3:] == ["Coax type.", "List with 5 items.", pick], f"{how}: the list, then the pick ({said})")
 
 
 INSIDE_PID_NAMESPACE = "QHA_INSIDE_PID_NAMESPACE"
@@ -240,11 +266,27 @@ def main():
         print("the same press again is heard again")
         said = listener.after(key("space"), "notification 1 feet 2.169601 inches.")
         spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement, again")
+        print("Enter on the focused INCH presses it too")
+        said = listener.after(key("Return"), "notification 1 feet 2.169601 inches.")
+        spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement after Enter")
+
+        print("back into the list by Tab and by Shift+Tab: the list, then the pick")
+        listener.after(key("Tab"), "METRIC push button.")
+        list_then_pick(listener.after(key("Tab"), "List with 5 items."), "Tab", "RG 58.")
+        said = listener.after(key("Insert+shift+Up"), None)
+        known(any("RG 58" in line for line in said), f"Orca+Shift+Up reports the pick ({said})")
+        listener.after(key("Tab"), "SELECT 50 OHM COAX selected.")
+        list_then_pick(listener.after(key("shift+Tab"), "List with 5 items."), "Shift+Tab", "RG 58.")
+        print("the last coax, scrolled into sight, is heard back too; then RG 58 again")
+        check("RG 8x mini." in listener.after(key("End"), "RG 8x mini."), "RG 8x mini is heard as picked")
+        listener.after(key("Tab"), "SELECT 50 OHM COAX selected.")
+        list_then_pick(listener.after(key("shift+Tab"), "List with 5 items."), "Shift+Tab", "RG 8x mini.")
+        check("RG 58." in listener.after(key("Home"), "RG 58."), "RG 58 is heard as picked again")
 
         print("Tab through the result row")
-        # METRIC, the list, the caption of the list
-        listener.after(key("Tab", "Tab", "Tab"), "SELECT 50 OHM COAX selected.")
-        for heard, name in (("1 selected.", "Result whole number"), ("2.169601 selected.", "Result remainder")):
+        listener.after(key("Tab"), "SELECT 50 OHM COAX selected.")  # the caption of the list
+        for heard, name in (("1 selected.", "Result whole number, feet"),
+                            ("2.169601 selected.", "Result remainder, inches")):
             said = listener.after(key("Tab"), heard)
             check(f"{name} text." in said, f"{name} is heard by name ({said})")
             spoken_once(said, heard, name)
@@ -260,9 +302,12 @@ def main():
         said = listener.after(key("space"), "notification 0 meters 35.990786447525 cm.")
         spoken_once(said, "notification 0 meters 35.990786447525 cm.", "METRIC's announcement")
         listener.after(key("Tab", "Tab"), "SELECT 50 OHM COAX selected.")
-        spoken_once(listener.after(key("Tab"), "0 selected."), "0 selected.", "the whole metres")
-        spoken_once(listener.after(key("Tab"), "35.990786447525 selected."), "35.990786447525 selected.",
-                    "the centimetres, all 15 digits")
+        for heard, name, what in (("0 selected.", "Result whole number, meters", "the whole metres"),
+                                  ("35.990786447525 selected.", "Result remainder, cm",
+                                   "the centimetres, all 15 digits")):
+            said = listener.after(key("Tab"), heard)
+            check(f"{name} text." in said, f"{what} by a name with the unit ({said})")
+            spoken_once(said, heard, what)
         listener.after(key("Tab"), "Matching section drawing image.")
         for heard in ("meters selected.", "cm selected."):
             spoken_once(listener.after(key("Tab"), heard), heard, "the unit")

@@ -48,8 +48,13 @@ class Program:
             time.sleep(0.1)
 
     def find(self, name):
-        """The first object of that accessible name, searched depth first."""
-        found = self._pyatspi.findDescendant(self._app, lambda accessible: accessible.name == name)
+        """The first object of that accessible name, searched depth first. A
+        result box's name goes on with the unit shown beside it ("Result
+        whole number, feet"): that name found by its own part too."""
+        def named(accessible):
+            return accessible.name == name or accessible.name.startswith(name + ", ")
+
+        found = self._pyatspi.findDescendant(self._app, named)
         if found is None:
             raise LookupError(f"no accessible object named {name!r}")
         return found

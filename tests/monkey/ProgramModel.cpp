@@ -79,8 +79,10 @@ void ProgramModel::KeyInFocus(Key key) {
     switch (key) {
         case Key::Tab: Tab(true); return;
         case Key::Backtab: Tab(false); return;
-        case Key::Enter:
-        case Key::Escape: return;  // no default button, no cancel button, no dialog
+        case Key::Escape: return;  // no cancel button, no dialog
+        case Key::Enter:           // the focused button's own key; no default button
+            if (focus_ == Control::Command1 || focus_ == Control::Command2) Press(focus_);
+            return;
         default: break;
     }
     if (focus_ == Control::List1) {

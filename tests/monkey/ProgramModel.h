@@ -39,8 +39,9 @@ enum class FocusReason { Mouse, Tab, Program };
 //    "Run-time error 'N':", an empty line and its description, no result
 //    box changes, and the focus goes back to the frequency box with its
 //    text selected. Without an error the four texts fill the result row.
-//  - Nothing else runs code of the program's: typing, Enter, Escape,
-//    Tab, other boxes and resizing change no calculation.
+//  - Space or Enter with the focus on INCH or METRIC presses it.
+//  - Nothing else runs code of the program's: typing, Enter elsewhere,
+//    Escape, Tab, other boxes and resizing change no calculation.
 // Besides these, the model keeps what it must know of the controls to tell
 // where a key goes and what the frequency box holds.
 class ProgramModel {

@@ -4,6 +4,7 @@
 // what Qt's own line edit draws for the text that should show.
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -52,6 +54,14 @@ const CutCase kCuts[] = {
     {"AnEInAWordIsNoExponent", "ONE+15", 4, "ONE\u2026"},
     {"NoRoomAtAllLeavesTheEllipsis", "35.99", 0, "\u2026"},
     {"ACharacterOfTwoUnitsIsNotHalved", "a\U0001D400b\U0001D400", 3, "a\u2026"},
+    // Only -?[0-9]*.?[0-9]+ then E, a sign and digits is exponent form.
+    {"ExponentFormWithoutWholeDigits", ".25E+07", 5, "\u2026E+07"},
+    {"ExponentFormWithoutAPoint", "-125E-07", 6, "-\u2026E-07"},
+    {"APointWithoutDigitsAfterItIsNoExponentForm", "12.E+07", 5, "12.E\u2026"},
+    {"AnExponentWithoutASignIsNoExponentForm", "1.25E07", 5, "1.25\u2026"},
+    {"AnExponentWithoutDigitsIsNoExponentForm", "1.25678E+", 5, "1.25\u2026"},
+    {"TwoPointsAreNoExponentForm", "1.2.5E+07", 6, "1.2.5\u2026"},
+    {"OtherDigitsAreNoExponentForm", "1.25E+\u0660\u0667", 6, "1.25E\u2026"},
 };
 // clang-format on
 
@@ -79,6 +89,76 @@ TEST(CutTextOfABlob, TakesFewMeasurements) {
     };
     EXPECT_EQ(CutToFit(blob, fits), QString(9, QLatin1Char('7')) + runtime::forms::kEllipsis);
     EXPECT_LE(measured, 40);
+}
+
+// An empty box without the focus draws no letter, so it holds its own font
+// (a face nothing else on the window may need) and carries its parent's
+// until it first shows a text or takes the focus, whichever way that comes.
+struct HeldFontCase {
+    const char* name;
+    std::function<void(runtime::forms::LineEdit&)> act;
+    bool showsItsOwnFont;
+};
+
+const HeldFontCase kHeldFonts[] = {
+    {"StaysHeldWhileNothingHappens", [](auto&) {}, false},
+    {"StaysHeldForAnEmptyText", [](auto& box) { box.setText(QString()); }, false},
+    {"TakenWithATextSet", [](auto& box) { box.setText(QStringLiteral("meters")); }, true},
+    {"TakenWithATextInserted", [](auto& box) { box.insert(QStringLiteral("m")); }, true},
+    {"TakenWithTheFocus",
+     [](auto& box) {
+         box.setFocus(Qt::TabFocusReason);
+         ASSERT_TRUE(box.hasFocus());
+     },
+     true},
+    {"TakenWithTheFocusAndKeptWhenTheTextIsCleared",
+     [](auto& box) {
+         box.setText(QStringLiteral("inches"));
+         box.setText(QString());
+     },
+     true},
+};
+
+void PrintTo(const HeldFontCase& row, std::ostream* out) { *out << row.name; }
+
+class HeldFont : public ::testing::TestWithParam<HeldFontCase> {};
+
+TEST_P(HeldFont, IsTheBoxsOwnOnceItShowsATextOrTheCursor) {
+    QWidget window;
+    window.resize(200, 40);
+    QFont parents = window.font();
+    parents.setPixelSize(11);
+    window.setFont(parents);
+    QFont own = parents;
+    own.setPixelSize(17);
+    own.setBold(true);
+    auto* box = new runtime::forms::LineEdit(&window);
+    box->setGeometry(4, 4, 120, 25);
+    box->HoldFontUntilShown(own);
+    // The focus is elsewhere as the window opens, as on the form.
+    auto* focused = new QLineEdit(&window);
+    focused->setGeometry(130, 4, 60, 25);
+    focused->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(box->font(), parents) << "before anything happened";
+
+    GetParam().act(*box);
+    EXPECT_EQ(box->font(), GetParam().showsItsOwnFont ? own : parents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HeldFont, ::testing::ValuesIn(kHeldFonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeldFontOfABoxThatShowsATextAlready, IsTakenAtOnce) {
+    QWidget window;
+    auto* box = new runtime::forms::LineEdit(&window);
+    box->setText(QStringLiteral("00.0"));
+    QFont own = window.font();
+    own.setPixelSize(23);
+    box->HoldFontUntilShown(own);
+    EXPECT_EQ(box->font(), own);
 }
 
 // A plain line edit made like `box`, beside it and not shown, holding `text`

@@ -241,6 +241,9 @@ Action Backtab(int times) { return Key(Qt::Key_Backtab, times, "Shift+Tab"); }
 Action Down(int times = 1) { return Key(Qt::Key_Down, times, "Down"); }
 Action Enter() { return Key(Qt::Key_Return, 1, "Enter"); }
 Action Escape() { return Key(Qt::Key_Escape, 1, "Escape"); }
+Action KeypadEnter() {
+    return {"keypad Enter", [](Driver& d) { QTest::keyClick(d.Focus(), Qt::Key_Enter, Qt::KeypadModifier); }};
+}
 Action End() { return Key(Qt::Key_End, 1, "End"); }
 
 Row InchRow(const known::KnownResult& known) {
@@ -341,7 +344,13 @@ const Sequence kSequences[] = {
     // Only the buttons calculate.
     {.name = "TypingAndEnterCalculateNothing", .actions = {Pick(0), Frequency("145"), Enter(), Escape()},
      .row = kStartRow, .boxes = {}, .focus = "Text3", .vf = kRg58, .coaxIndex = 0.0f, .freq = 0.0f},
-    {.name = "EnterOnAButtonPressesNothing", .actions = {Pick(0), Backtab(2), Enter()},
+    {.name = "EnterOnAButtonPressesIt", .actions = {Pick(0), Backtab(2), Enter()},
+     .row = kRg58Inch, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
+    {.name = "KeypadEnterOnMetricPressesIt", .actions = {Pick(0), Backtab(1), KeypadEnter()},
+     .row = kRg58Metric, .boxes = {}, .focus = "Command2", .vf = kRg58, .coaxIndex = 0.0f, .freq = 137.5f},
+    {.name = "EnterOnAButtonAsksForACoaxFirst", .actions = {Tab(1), Enter()},
+     .row = kStartRow, .boxes = {kNoCoax}, .focus = "List1", .vf = 0.0f, .freq = 0.0f},
+    {.name = "EscapeOnAButtonPressesNothing", .actions = {Pick(0), Backtab(2), Escape()},
      .row = kStartRow, .boxes = {}, .focus = "Command1", .vf = kRg58, .coaxIndex = 0.0f, .freq = 0.0f},
     {.name = "EditingOtherBoxesChangesNoCalculation",
      .actions = {Pick(0), Type("Text1", "x"), Type("Text2", "9"), Type("Text5", "77"), Type("Text8", "yards"), Inch},

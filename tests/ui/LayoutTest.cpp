@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +125,14 @@ TEST_P(ControlTable, MatchesItsRow) {
     const auto [backRole, foreRole] = PaintRoles(row.kind);
     EXPECT_EQ(ColourName(widget.palette().color(backRole)), ColourName(row.back));
     EXPECT_EQ(ColourName(widget.palette().color(foreRole)), ColourName(row.fore));
+    EXPECT_EQ(Framed(widget), row.framed);
+    if (row.text) {
+        EXPECT_EQ(ShownText(widget).toStdString(), row.text);
+    }
+    // An empty box takes its font with its first text (until then it draws
+    // no letter): the font checked is the one its texts show in.
+    auto* line = qobject_cast<QLineEdit*>(&widget);
+    if (line && line->text().isEmpty()) line->setText(QStringLiteral("m"));
     EXPECT_EQ(widget.font().pixelSize(), row.fontPixels);
     EXPECT_EQ(widget.font().bold(), row.bold);
     EXPECT_EQ(QFontInfo(widget.font()).family().toStdString(), row.family);
@@ -131,10 +140,6 @@ TEST_P(ControlTable, MatchesItsRow) {
     // search of its own at every start, to end on the same face.
     for (const QString& family : widget.font().families())
         EXPECT_TRUE(QFontDatabase::families().contains(family, Qt::CaseInsensitive)) << family.toStdString();
-    EXPECT_EQ(Framed(widget), row.framed);
-    if (row.text) {
-        EXPECT_EQ(ShownText(widget).toStdString(), row.text);
-    }
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
     ASSERT_NE(accessible, nullptr);
@@ -316,18 +321,68 @@ TEST_F(LambdoraLayout, LongResultShowsItsLeadingDigits) {
     EXPECT_LE(caret.x(), 4) << "the box is scrolled to the end of the number";
 }
 
-TEST_F(LambdoraLayout, NoButtonIsDefaultSoEnterAndEscapePressNothing) {
+// Enter presses the button that has the focus, as Space does, and nothing
+// else: no button is the default or the cancel button, so Enter elsewhere
+// and Escape anywhere press nothing. A held key presses once.
+struct EnterCase {
+    const char* name;
+    const char* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int inch, metric;  // presses of each
+    int repeats = 0;   // auto-repeated presses while the key is held
+};
+
+void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
+
+// clang-format off
+const EnterCase kEnterCases[] = {
+    {"ReturnOnInch",           "Command1", Qt::Key_Return, Qt::NoModifier,      1, 0},
+    {"KeypadEnterOnInch",      "Command1", Qt::Key_Enter,  Qt::KeypadModifier,  1, 0},
+    {"ReturnOnMetric",         "Command2", Qt::Key_Return, Qt::NoModifier,      0, 1},
+    {"KeypadEnterOnMetric",    "Command2", Qt::Key_Enter,  Qt::KeypadModifier,  0, 1},
+    {"HeldReturnOnInch",       "Command1", Qt::Key_Return, Qt::NoModifier,      1, 0, 3},
+    {"CtrlReturnOnInch",       "Command1", Qt::Key_Return, Qt::ControlModifier, 0, 0},
+    {"EscapeOnInch",           "Command1", Qt::Key_Escape, Qt::NoModifier,      0, 0},
+    {"EscapeOnMetric",         "Command2", Qt::Key_Escape, Qt::NoModifier,      0, 0},
+    {"ReturnInTheFrequency",   "Text3",    Qt::Key_Return, Qt::NoModifier,      0, 0},
+    {"KeypadEnterInTheFrequency", "Text3", Qt::Key_Enter,  Qt::KeypadModifier,  0, 0},
+    {"EscapeInTheFrequency",   "Text3",    Qt::Key_Escape, Qt::NoModifier,      0, 0},
+    {"ReturnInTheList",        "List1",    Qt::Key_Return, Qt::NoModifier,      0, 0},
+    {"KeypadEnterInTheList",   "List1",    Qt::Key_Enter,  Qt::KeypadModifier,  0, 0},
+    {"EscapeInTheList",        "List1",    Qt::Key_Escape, Qt::NoModifier,      0, 0},
+    {"ReturnInAResult",        "Text5",    Qt::Key_Return, Qt::NoModifier,      0, 0},
+    {"ReturnInTheHelp",        "Text1",    Qt::Key_Return, Qt::NoModifier,      0, 0},
+    {"ReturnOnThePicture",     "Picture1", Qt::Key_Return, Qt::NoModifier,      0, 0},
+};
+// clang-format on
+
+class EnterKey : public LambdoraFixture, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, PressesOnlyTheFocusedButton) {
+    const EnterCase& row = GetParam();
+    MsgBoxRecorder boxes;  // no coax is picked: a press asks for one
     QSignalSpy inch(&As<QPushButton>("Command1"), &QPushButton::clicked);
     QSignalSpy metric(&As<QPushButton>("Command2"), &QPushButton::clicked);
-    for (const char* name : {"Text3", "Command1", "Command2", "List1", "Text5"}) {
-        W(name).setFocus(Qt::OtherFocusReason);
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(&W(name), key);
+    W(row.focus).setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(FocusName(), row.focus);
+    QTest::keyPress(&W(row.focus), row.key, row.modifiers);
+    for (int i = 0; i < row.repeats; ++i) {
+        QKeyEvent again(QEvent::KeyPress, row.key, row.modifiers, QString(), true);
+        QApplication::sendEvent(&W(row.focus), &again);
     }
-    EXPECT_EQ(inch.count(), 0);
-    EXPECT_EQ(metric.count(), 0);
-    EXPECT_FALSE(As<QPushButton>("Command1").isDefault());
-    EXPECT_FALSE(As<QPushButton>("Command1").autoDefault());
+    QTest::keyRelease(&W(row.focus), row.key, row.modifiers);
+    EXPECT_EQ(inch.count(), row.inch);
+    EXPECT_EQ(metric.count(), row.metric);
+    EXPECT_EQ(boxes.calls().size(), size_t(row.inch + row.metric)) << "a press did not run its handler";
+    for (const char* button : {"Command1", "Command2"}) {
+        EXPECT_FALSE(As<QPushButton>(button).isDefault()) << button;
+        EXPECT_FALSE(As<QPushButton>(button).autoDefault()) << button;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, EnterKey, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LambdoraLayout, WindowIsForm1PeachAndSizable) {
     QWidget& window = form->Widget();

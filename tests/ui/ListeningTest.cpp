@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "LambdoraFixture.h"
 #include "runtime/forms/accessibility/Announcer.h"
@@ -88,6 +90,69 @@ TEST_F(Listening, AButtonOffersPressOnlyWhileNoMessageIsOpen) {
     EXPECT_FALSE(offeredBehindTheMessage);
     EXPECT_TRUE(inch->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
+
+// A result box's name says the unit shown beside it, whatever wrote it;
+// before anything is shown there, its own name alone.
+struct ResultNameCase {
+    const char* name;
+    std::function<void(Listening&)> act;
+    const char* text5;
+    const char* text6;
+};
+
+void PressAfterRg58(Listening& test, const char* button) {
+    test.As<QListWidget>("List1").item(0)->setSelected(true);
+    QTest::mouseClick(&test.W(button), Qt::LeftButton);
+}
+
+const ResultNameCase kResultNames[] = {
+    {"BeforeTheFirstCalculation", [](Listening&) {}, "Result whole number", "Result remainder"},
+    {"AfterInch", [](Listening& t) { PressAfterRg58(t, "Command1"); }, "Result whole number, feet",
+     "Result remainder, inches"},
+    {"AfterInchThenMetric",
+     [](Listening& t) {
+         PressAfterRg58(t, "Command1");
+         QTest::mouseClick(&t.W("Command2"), Qt::LeftButton);
+     },
+     "Result whole number, meters", "Result remainder, cm"},
+    {"AUnitTypedOver",
+     [](Listening& t) {
+         PressAfterRg58(t, "Command1");
+         t.As<QLineEdit>("Text7").setFocus(Qt::TabFocusReason);
+         QTest::keyClicks(&t.W("Text7"), QStringLiteral("yards"));
+     },
+     "Result whole number, yards", "Result remainder, inches"},
+    {"AUnitCleared",
+     [](Listening& t) {
+         PressAfterRg58(t, "Command2");
+         t.As<QLineEdit>("Text8").setFocus(Qt::TabFocusReason);
+         QTest::keyClick(&t.W("Text8"), Qt::Key_Delete);
+     },
+     "Result whole number, meters", "Result remainder"},
+    {"AnErrorLeavesTheUnits",
+     [](Listening& t) {
+         MsgBoxRecorder boxes;
+         PressAfterRg58(t, "Command1");
+         t.As<QLineEdit>("Text3").setText(QStringLiteral("abc"));
+         QTest::mouseClick(&t.W("Command2"), Qt::LeftButton);
+         EXPECT_EQ(boxes.calls().size(), 1u);
+     },
+     "Result whole number, feet", "Result remainder, inches"},
+};
+
+void PrintTo(const ResultNameCase& row, std::ostream* out) { *out << row.name; }
+
+class ResultName : public LambdoraFixture, public ::testing::WithParamInterface<ResultNameCase> {};
+
+TEST_P(ResultName, SaysTheUnitShownBesideIt) {
+    const ResultNameCase& row = GetParam();
+    row.act(*this);
+    EXPECT_EQ(Accessible(W("Text5"))->text(QAccessible::Name).toStdString(), row.text5);
+    EXPECT_EQ(Accessible(W("Text6"))->text(QAccessible::Name).toStdString(), row.text6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, ResultName, ::testing::ValuesIn(kResultNames),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A line copied with its line break and pasted: the box cannot show a line
 // break, so none is kept unseen.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The form's images as the run-time loads them: the picture drawn for a
-// screen's device pixel ratio, or shrunk from the next larger one, and the
-// icon from a folder of sizes.
+// screen's device pixel ratio, or shrunk from the next larger one, the icon
+// from a folder of sizes, and the pixel files the program carries them in.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include "runtime/forms/images/LoadIcon.h"
 #include "runtime/forms/images/Picture.h"
+#include "runtime/forms/images/PixelFile.h"
 #include "runtime/forms/images/ReadImage.h"
 
 namespace qha::test {
@@ -138,6 +140,101 @@ TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
     for (const int size : {16, 24, 64})
         EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().pixelColor(0, 0), QColor(size, 0, 0)) << size;
     EXPECT_TRUE(LoadIcon(folder.filePath("nothing-here")).isNull());
+}
+
+// The program carries its images as pixel files decoded from the committed
+// PNG files at build time: each must be the image Qt's PNG reader gives of
+// its file, in the same format, with the same colour table and pixels.
+TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
+    const struct {
+        const char* carried;
+        const char* committed;
+    } images[] = {
+        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png"},
+        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png"},
+        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png"},
+        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png"},
+        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png"},
+        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png"},
+        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png"},
+    };
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.carried);
+        const QImage carried = runtime::forms::ReadImage(QString::fromLatin1(image.carried));
+        const QImage committed = runtime::forms::ReadImage(QString::fromLatin1(image.committed));
+        ASSERT_FALSE(committed.isNull());
+        ASSERT_FALSE(carried.isNull());
+        EXPECT_EQ(carried.format(), committed.format());
+        EXPECT_EQ(carried.size(), committed.size());
+        EXPECT_EQ(carried.colorTable(), committed.colorTable());
+        EXPECT_TRUE(carried == committed) << "the pixels differ";
+    }
+}
+
+// A pixel file as bytes: the header, the colour table and the rows.
+QByteArray PixelFileOf(quint32 width, quint32 height, quint32 kind, const QList<quint32>& colours,
+                       const QByteArray& rows) {
+    QByteArray bytes("QHAPIXL1");
+    for (const quint32 word : {width, height, kind, quint32(colours.size())}) {
+        char le[4];
+        qToLittleEndian(word, le);
+        bytes.append(le, 4);
+    }
+    for (const quint32 colour : colours) {
+        char le[4];
+        qToLittleEndian(colour, le);
+        bytes.append(le, 4);
+    }
+    return bytes + rows;
+}
+
+// Two pixels, 0xffRRGGBB in little-endian words.
+const QByteArray kTwoRgbPixels("\x30\x20\x10\xff\x03\x02\x01\xff", 8);
+// Three by two indexes, each row padded to a whole word.
+const QByteArray kSixIndexes("\x00\x01\x02\x00\x02\x01\x00\x00", 8);
+const QList<quint32> kThreeColours{0xff102030, 0x80405060, 0x00000000};
+
+TEST(PixelFiles, ReadTruecolourAndIndexedPixels) {
+    const QImage rgb = runtime::forms::ImageFromPixelFile(PixelFileOf(2, 1, 1, {}, kTwoRgbPixels));
+    ASSERT_EQ(rgb.format(), QImage::Format_RGB32);
+    EXPECT_EQ(rgb.size(), QSize(2, 1));
+    EXPECT_EQ(rgb.pixel(0, 0), 0xff102030u);
+    EXPECT_EQ(rgb.pixel(1, 0), 0xff010203u);
+
+    const QImage indexed = runtime::forms::ImageFromPixelFile(PixelFileOf(3, 2, 2, kThreeColours, kSixIndexes));
+    ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.size(), QSize(3, 2));
+    EXPECT_EQ(indexed.colorTable(), QList<QRgb>(kThreeColours.begin(), kThreeColours.end()));
+    const int expected[2][3] = {{0, 1, 2}, {2, 1, 0}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(indexed.pixelIndex(x, y), expected[y][x]) << x << "," << y;
+}
+
+// Anything that is not such a file gives a null image, never a read past
+// its end or an index beyond its colour table.
+TEST(PixelFiles, RefuseWhatIsNoPixelFile) {
+    const QByteArray good = PixelFileOf(3, 2, 2, kThreeColours, kSixIndexes);
+    QByteArray otherStart = good;
+    otherStart[7] = '2';
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"NotAnImage", "not an image"},
+        {"NothingAtAll", {}},
+        {"HeaderOnly", good.left(24)},
+        {"AnotherStart", otherStart},
+        {"CutShort", good.chopped(1)},
+        {"LongerThanItsSizes", good + QByteArray(4, '\0')},
+        {"NoWidth", PixelFileOf(0, 2, 2, kThreeColours, {})},
+        {"NoHeight", PixelFileOf(2, 0, 1, {}, {})},
+        {"SizesThatWouldOverflow", PixelFileOf(0xFFFFFFFF, 0xFFFFFFFF, 1, {}, kTwoRgbPixels)},
+        {"UnknownKind", PixelFileOf(2, 1, 3, {}, kTwoRgbPixels)},
+        {"TruecolourWithAColourTable", PixelFileOf(2, 1, 1, {0xff000000}, kTwoRgbPixels)},
+        {"IndexedWithoutColours", PixelFileOf(3, 2, 2, {}, kSixIndexes)},
+        {"IndexBeyondItsTable", PixelFileOf(3, 2, 2, kThreeColours.first(2), kSixIndexes)},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(runtime::forms::ImageFromPixelFile(c.bytes).isNull()) << c.name;
 }
 
 #ifdef __linux__

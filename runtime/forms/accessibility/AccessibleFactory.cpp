@@ -10,6 +10,7 @@
 #include "runtime/forms/accessibility/ButtonAccessible.h"
 #include "runtime/forms/accessibility/LineEditAccessible.h"
 #include "runtime/forms/controls/LineEdit.h"
+#include "runtime/forms/controls/ListWidget.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -33,21 +34,38 @@ QAccessibleInterface* FormsAccessible(const QString& /*className*/, QObject* obj
     return nullptr;
 }
 
+void PassOnAccessibilityUpdate(QAccessibleEvent* event);
+
+// Qt hands an event to the platform's bridge only while no handler is installed.
+void PassOn(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(PassOnAccessibilityUpdate);
+}
+
 // A box that takes the focus by Tab selects its text before the focus
 // event goes out, and one that loses it drops its selection and puts its
 // cursor back at the start: a screen reader speaks each such change on its
 // own ("2.169601 selected", "Text unselected") besides the focus
-// announcement, which says what is selected. Those changes are left unsaid;
-// every other event goes on to Qt's bridge.
+// announcement, which says what is selected. Those changes are left unsaid.
+// A list that takes the focus makes its picked row current before Qt tells
+// the list's own focus: the row's focus is held back and told after the
+// list's, so a screen reader ends on the pick and says it ("Coax type. List
+// with 5 items. RG 58."). Every other event goes on to Qt's bridge.
 void PassOnAccessibilityUpdate(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved) {
         const auto* box = dynamic_cast<const LineEdit*>(event->object());
         if (box && box->ChangingFocus()) return;
     }
-    // Qt hands an event to the platform's bridge only while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(PassOnAccessibilityUpdate);
+    auto* list = event->type() == QAccessible::Focus ? dynamic_cast<ListWidget*>(event->object()) : nullptr;
+    if (list && event->child() >= 0 && list->TakingFocus()) return;
+    PassOn(event);
+    if (list && event->child() < 0 && list->hasFocus()) {
+        if (QAccessibleInterface* row = list->CurrentRow()) {
+            QAccessibleEvent rowFocus(row, QAccessible::Focus);
+            PassOn(&rowFocus);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/forms/controls/CommandButton.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QString>
 #include <utility>
@@ -9,9 +10,31 @@
 #include "runtime/forms/ToQString.h"
 
 namespace qha::runtime::forms {
+namespace {
+
+// Enter, on the main keys or the keypad, presses the button that has the
+// focus, as Space does: the focused button's own key, not a default
+// button's, so Enter anywhere else still presses nothing. Like Space, a
+// held Enter presses once.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+    }
+};
+
+}  // namespace
 
 CommandButton::CommandButton(Form& form, QWidget& parent, const ControlProperties& properties)
-    : Control(form, properties, new QPushButton(&parent), QPalette::Button, QPalette::ButtonText) {
+    : Control(form, properties, new PushButton(&parent), QPalette::Button, QPalette::ButtonText) {
     auto* button = static_cast<QPushButton*>(&Widget());
     button->setText(ToQString(properties.text));
     button->setAutoDefault(false);

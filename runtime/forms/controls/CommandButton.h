@@ -7,8 +7,9 @@ class QWidget;
 
 namespace qha::runtime::forms {
 
-// A push button showing its caption. Never a default button: Enter presses
-// nothing, only a click or Space does.
+// A push button showing its caption. A click, Space or Enter with the focus
+// on it presses it. Never a default button: Enter with the focus elsewhere
+// presses nothing.
 class CommandButton final : public Control {
 public:
     static constexpr ControlKind kKind = ControlKind::CommandButton;

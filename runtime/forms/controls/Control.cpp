@@ -21,12 +21,12 @@ std::string_view KindName(ControlKind kind) {
 }
 
 Control::Control(Form& form, const ControlProperties& properties, QWidget* widget, QPalette::ColorRole backRole,
-                 QPalette::ColorRole foreRole)
+                 QPalette::ColorRole foreRole, Font font)
     : form_(form), name_(properties.name), kind_(properties.kind), tabIndex_(properties.tabIndex), widget_(widget) {
     widget_->setObjectName(ToQString(properties.name));
     widget_->setGeometry(QRect(properties.left.ToPixels(), properties.top.ToPixels(), properties.width.ToPixels(),
                                properties.height.ToPixels()));
-    widget_->setFont(ToQFont(properties.font));
+    if (font == Font::Now) widget_->setFont(ToQFont(properties.font));
     if (!properties.accessibleName.empty()) {
         widget_->setAccessibleName(ToQString(properties.accessibleName));
     }

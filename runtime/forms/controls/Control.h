@@ -35,10 +35,12 @@ public:
     void SetFocus();
 
 protected:
-    // Applies what all kinds share: object name, rectangle, font, accessible
-    // name, and the colours, which the kind paints with backRole and foreRole.
+    // Applies what all kinds share: object name, rectangle, font (unless
+    // the kind applies it itself, Font::ByTheKind), accessible name, and the
+    // colours, which the kind paints with backRole and foreRole.
+    enum class Font { Now, ByTheKind };
     Control(Form& form, const ControlProperties& properties, QWidget* widget, QPalette::ColorRole backRole,
-            QPalette::ColorRole foreRole);
+            QPalette::ColorRole foreRole, Font font = Font::Now);
 
     Form& form_;  // raises this control's events
 

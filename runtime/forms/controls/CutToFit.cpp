@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/forms/controls/CutToFit.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 #include <algorithm>
 
 namespace qha::runtime::forms {
@@ -28,23 +28,40 @@ qsizetype MostThatFit(const QString& text, const QString& after, qsizetype least
     return fitting;
 }
 
-const QRegularExpression& ExponentForm() {
-    static const QRegularExpression exponentForm(QStringLiteral("^-?[0-9]*\\.?[0-9]+(E[+-][0-9]+)$"));
-    return exponentForm;
+bool AllDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The exponent of a number in the run-time's exponent form, -?[0-9]*.?[0-9]+
+// then E, a sign and digits: "E+32" of "1.6236E+32". Empty for any other
+// text. Read by hand: a regular expression is compiled on its first use,
+// which every start makes.
+QStringView ExponentOf(QStringView text) {
+    const qsizetype e = text.lastIndexOf(u'E');
+    if (e < 0) return {};
+    const QStringView exponent = text.sliced(e);
+    if (exponent.size() < 3 || (exponent[1] != u'+' && exponent[1] != u'-') || !AllDigits(exponent.sliced(2)))
+        return {};
+    QStringView mantissa = text.first(e);
+    if (mantissa.startsWith(u'-')) mantissa = mantissa.sliced(1);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView() : mantissa.first(point);
+    const QStringView fraction = point < 0 ? mantissa : mantissa.sliced(point + 1);
+    if (fraction.isEmpty() || !AllDigits(whole) || !AllDigits(fraction)) return {};
+    return exponent;
 }
 
 }  // namespace
 
 bool LostItsExponent(const QString& text, const QString& shown) {
-    const QRegularExpressionMatch number = ExponentForm().match(text);
-    return number.hasMatch() && !shown.endsWith(number.captured(1));
+    const QStringView exponent = ExponentOf(text);
+    return !exponent.isEmpty() && !shown.endsWith(exponent);
 }
 
 QString CutToFit(const QString& text, const std::function<bool(const QString&)>& fits) {
     if (fits(text)) return text;
 
-    if (const QRegularExpressionMatch number = ExponentForm().match(text); number.hasMatch()) {
-        const QString exponent = number.captured(1);
+    if (const QString exponent = ExponentOf(text).toString(); !exponent.isEmpty()) {
         const qsizetype kept = MostThatFit(text, exponent, 0, text.size() - exponent.size() - 1, fits);
         if (kept >= 0) return text.left(kept) + kEllipsis + exponent;
     }

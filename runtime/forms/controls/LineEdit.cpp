@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "runtime/forms/controls/CutToFit.h"
 #include "runtime/forms/controls/OneLine.h"
@@ -43,12 +44,25 @@ struct LaidOutLine {
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new OneLineValidator(this));
-    connect(this, &QLineEdit::textChanged, this, [this] { Recut(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty()) ReleaseHeldFont();
+        Recut();
+    });
+}
+
+void LineEdit::HoldFontUntilShown(const QFont& font) {
+    heldFont_ = font;
+    if (!text().isEmpty() || hasFocus()) ReleaseHeldFont();
+}
+
+void LineEdit::ReleaseHeldFont() {
+    if (heldFont_) setFont(*std::exchange(heldFont_, std::nullopt));
 }
 
 QString LineEdit::ShownWithoutFocus() const { return cut_.isNull() ? text() : cut_; }
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
+    ReleaseHeldFont();  // before the cursor is drawn
     editing_ = true;
     changingFocus_ = true;
     QLineEdit::focusInEvent(event);
@@ -134,6 +148,12 @@ bool LineEdit::Fits(const QString& text, const QFont& face) const {
 
 void LineEdit::Recut() {
     const QString whole = text();
+    if (whole.isEmpty()) {  // nothing to cut, and no face to measure it in
+        cut_ = QString();
+        setToolTip(QString());
+        update();
+        return;
+    }
     // 1.6236E+32 in the whole-number box was "1.6…": a number of two
     // digits to a reader. The narrow face, then the narrow face at the
     // size of the window's default text, keep room for its exponent.

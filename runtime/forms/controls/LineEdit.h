@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 namespace qha::runtime::forms {
 
@@ -28,6 +29,12 @@ public:
     // then is told by the focus announcement.
     bool ChangingFocus() const { return changingFocus_; }
 
+    // Gives the box `font` once it first shows a text or takes the focus;
+    // at once if it has either. Until then it draws no letter and no cursor
+    // and carries its parent's font, so a face that only this box uses is
+    // not loaded before it is needed.
+    void HoldFontUntilShown(const QFont& font);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -40,11 +47,13 @@ private:
     QRect Line(const QRect& textArea) const;
     bool Fits(const QString& text, const QFont& face) const;
     void Recut();
+    void ReleaseHeldFont();
 
     bool editing_ = false;
     bool changingFocus_ = false;  // has the focus, or lent it to its own context menu
     QString cut_;                 // null while the text fits
     QFont cutFace_;               // what the cut is drawn in
+    std::optional<QFont> heldFont_;
 };
 
 }  // namespace qha::runtime::forms

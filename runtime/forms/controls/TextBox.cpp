@@ -8,6 +8,7 @@
 #include "runtime/forms/Form.h"
 #include "runtime/forms/ToQString.h"
 #include "runtime/forms/controls/LineEdit.h"
+#include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
 namespace {
@@ -21,10 +22,18 @@ QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
     return new LineEdit(&parent);
 }
 
+// A single-line box that starts empty takes its font once it shows a text
+// (LineEdit::HoldFontUntilShown): a line edit given a font lays out its
+// empty line in it at once, and so loads the face.
+bool StartsEmptyLine(const ControlProperties& properties) {
+    return properties.multiLine != MultiLine::Yes && properties.text.empty();
+}
+
 }  // namespace
 
 TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& properties)
-    : Control(form, properties, MakeEditor(parent, properties), QPalette::Base, QPalette::Text) {
+    : Control(form, properties, MakeEditor(parent, properties), QPalette::Base, QPalette::Text,
+              StartsEmptyLine(properties) ? Font::ByTheKind : Font::Now) {
     const bool framed = properties.border == Border::Framed;
     if (properties.multiLine == MultiLine::Yes) {
         plainTextEdit_ = static_cast<QPlainTextEdit*>(&Widget());
@@ -42,6 +51,7 @@ TextBox::TextBox(Form& form, QWidget& parent, const ControlProperties& propertie
         lineEdit_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     SetText(properties.text);
+    if (StartsEmptyLine(properties)) static_cast<LineEdit*>(lineEdit_)->HoldFontUntilShown(ToQFont(properties.font));
 }
 
 std::string TextBox::Text() const {
@@ -59,6 +69,20 @@ void TextBox::SetText(std::string_view text) {
     lineEdit_->setText(ToQString(text));
     lineEdit_->setCursorPosition(0);
     form_.TextWritten(*this, lineEdit_->text());
+}
+
+void TextBox::NameWithUnitOf(const TextBox& unit) {
+    const QString ownName = Widget().accessibleName();
+    const auto rename = [this, ownName, &unit] {
+        const QString shown = QString::fromStdString(unit.Text()).trimmed();
+        Widget().setAccessibleName(shown.isEmpty() ? ownName : ownName + QStringLiteral(", ") + shown);
+    };
+    if (unit.lineEdit_) {
+        QObject::connect(unit.lineEdit_, &QLineEdit::textChanged, &Widget(), rename);
+    } else {
+        QObject::connect(unit.plainTextEdit_, &QPlainTextEdit::textChanged, &Widget(), rename);
+    }
+    rename();
 }
 
 void TextBox::SelectAll() {

@@ -30,6 +30,12 @@ public:
 
     void SelectAll();
 
+    // From now on the box's accessible name ends in what `unit` shows, after
+    // a comma ("Result whole number, feet"), and is its own name alone while
+    // `unit` is empty: a screen reader hears a number with its unit, which
+    // sits two Tab stops away.
+    void NameWithUnitOf(const TextBox& unit);
+
 private:
     QLineEdit* lineEdit_ = nullptr;            // a single-line box
     QPlainTextEdit* plainTextEdit_ = nullptr;  // a multi-line box

@@ -16,8 +16,9 @@
 #include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
+namespace {
 
-QPalette ClassicPalette() {
+QPalette MakeClassicPalette() {
     const QColor buttonFace(0xD4, 0xD0, 0xC8);
     const QColor black(Qt::black);
     const QColor white(Qt::white);
@@ -47,6 +48,15 @@ QPalette ClassicPalette() {
         palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xFF));
         palette.setColor(group, QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
     }
+    return palette;
+}
+
+}  // namespace
+
+// Made once: every control takes a copy (which QPalette shares) and
+// changes its own two colours.
+QPalette ClassicPalette() {
+    static const QPalette palette = MakeClassicPalette();
     return palette;
 }
 

@@ -56,18 +56,23 @@ QFont NarrowOf(const QFont& font) {
 
 std::optional<std::string> MissingFormFaces() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Asked of the font database's families, read already for the window's
+    // fonts: a probe font would load a face of its own, and the narrow one
+    // at the default size is drawn only once a box shows a unit.
+    const QStringList installed = QFontDatabase::families();
+    const bool formFaceInstalled = installed.contains(kFormFace, Qt::CaseInsensitive);
     QStringList missing;
     QString shownInstead;
     for (const Fallback fallback : {Fallback::Regular, Fallback::Narrow}) {
-        const QString given = QFontInfo(ToQFont({kDefaultFont.points, false, fallback})).family();
+        if (formFaceInstalled || installed.contains(StandIn(fallback), Qt::CaseInsensitive)) continue;
+        missing << StandIn(fallback);
+        if (!shownInstead.isEmpty()) continue;
+        shownInstead = QFontInfo(ToQFont({kDefaultFont.points, false, fallback})).family();
         // The font database names no face at all when fontconfig offers none.
-        if (given.isEmpty()) {
+        if (shownInstead.isEmpty()) {
             return "no font is installed (package fonts-liberation): every text of the window will show as empty "
                    "boxes";
         }
-        if (given == kFormFace || given == StandIn(fallback)) continue;
-        missing << StandIn(fallback);
-        if (shownInstead.isEmpty()) shownInstead = given;
     }
     if (missing.isEmpty()) return std::nullopt;
     const bool regularMissing = missing.front() == StandIn(Fallback::Regular);

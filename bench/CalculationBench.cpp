@@ -10,11 +10,11 @@ namespace {
 using qha::calc::Module1;
 
 void benchCalculation(benchmark::State& state,
-                      qha::calc::ResultRow (*calculate)(Module1&, std::string_view, qha::runtime::DecimalMark)) {
+                      qha::calc::ResultRow (*calculate)(Module1&, std::string_view, qha::runtime::LocaleNumerals)) {
     Module1 calculator;
     qha::calc::SelectCoax(calculator, 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculate(calculator, "137.500", qha::runtime::DecimalMark::Point));
+        benchmark::DoNotOptimize(calculate(calculator, "137.500", qha::runtime::LocaleNumerals()));
     }
 }
 

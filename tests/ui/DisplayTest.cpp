@@ -161,6 +161,52 @@ TEST(HeldFontOfABoxThatShowsATextAlready, IsTakenAtOnce) {
     EXPECT_EQ(box->font(), own);
 }
 
+// The cut is made again whenever what it depends on changes: the text, the
+// face, the box's width; a resize to the same size keeps it.
+struct RecutCase {
+    const char* name;
+    std::function<void(runtime::forms::LineEdit&)> change;
+    bool cutChanges;
+};
+
+const RecutCase kRecuts[] = {
+    {"ANewText", [](auto& box) { box.setText(QStringLiteral("35.9907864475256")); }, true},
+    {"AWiderBox", [](auto& box) { box.resize(box.width() + 30, box.height()); }, true},
+    {"ANarrowerBox", [](auto& box) { box.resize(box.width() - 20, box.height()); }, true},
+    {"ALargerFace",
+     [](auto& box) {
+         QFont larger = box.font();
+         larger.setPixelSize(larger.pixelSize() + 6);
+         box.setFont(larger);
+     },
+     true},
+    {"TheSameSize", [](auto& box) { box.resize(box.size()); }, false},
+};
+
+void PrintTo(const RecutCase& row, std::ostream* out) { *out << row.name; }
+
+class Recut : public ::testing::TestWithParam<RecutCase> {};
+
+TEST_P(Recut, FollowsTheTextTheFaceAndTheWidth) {
+    QWidget window;
+    runtime::forms::LineEdit box(&window);
+    QFont face = box.font();
+    face.setPixelSize(13);
+    box.setFont(face);
+    box.setGeometry(0, 0, 60, 19);
+    window.show();  // a hidden box has its resizes only as it shows
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box.setText(QStringLiteral("12345.678901234"));
+    const QString before = box.ShownWithoutFocus();
+    ASSERT_NE(before, box.text()) << "the text must be cut to begin with";
+
+    GetParam().change(box);
+    EXPECT_EQ(box.ShownWithoutFocus() != before, GetParam().cutChanges) << box.ShownWithoutFocus().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Recut, ::testing::ValuesIn(kRecuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A plain line edit made like `box`, beside it and not shown, holding `text`
 // with its cursor at the start.
 std::unique_ptr<QLineEdit> PlainLineEditLike(const QLineEdit& box, const QString& text) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LambdoraFixture.h"
+#include "calc/CoaxTable.h"
 #include "runtime/forms/accessibility/Announcer.h"
 
 namespace qha::test {
@@ -90,6 +91,61 @@ TEST_F(Listening, AButtonOffersPressOnlyWhileNoMessageIsOpen) {
     EXPECT_FALSE(offeredBehindTheMessage);
     EXPECT_TRUE(inch->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
+
+// However the focus comes back to the list, the row that assistive
+// technology finds focused is the picked one, selected, and no other; with
+// nothing picked, none. The window going inactive and active again is what
+// a message box does when it opens and closes. (The order in which a screen
+// reader is told, the list and then that row, is heard in the real Orca by
+// tests/e2e/screen_reader.py: Qt tells no focus offscreen.)
+struct BackIntoTheListCase {
+    const char* name;
+    int picked;  // -1: nothing
+    void (*comeBack)(Listening&);
+};
+
+void PrintTo(const BackIntoTheListCase& row, std::ostream* out) { *out << row.name; }
+
+void KeyFrom(Listening& test, const char* name, Qt::Key key) {
+    test.W(name).setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+const BackIntoTheListCase kBackIntoTheList[] = {
+    {"TabFromMetric", 1, [](Listening& t) { KeyFrom(t, "Command2", Qt::Key_Tab); }},
+    {"ShiftTabFromTheCaption", 1, [](Listening& t) { KeyFrom(t, "Text4", Qt::Key_Backtab); }},
+    {"TabToTheLastRowScrolledAway", 4, [](Listening& t) { KeyFrom(t, "Command2", Qt::Key_Tab); }},
+    {"WindowActiveAgain", 2,
+     [](Listening& t) {
+         t.W("List1").setFocus(Qt::OtherFocusReason);
+         QApplication::setActiveWindow(nullptr);
+         QApplication::setActiveWindow(&t.form->Widget());
+     }},
+    {"TabWithNothingPicked", -1, [](Listening& t) { KeyFrom(t, "Command2", Qt::Key_Tab); }},
+};
+
+class BackIntoTheList : public LambdoraFixture, public ::testing::WithParamInterface<BackIntoTheListCase> {};
+
+TEST_P(BackIntoTheList, ThePickedRowIsTheFocusedOne) {
+    const BackIntoTheListCase& row = GetParam();
+    auto& list = As<QListWidget>("List1");
+    if (row.picked >= 0) list.item(row.picked)->setSelected(true);
+    W("Text3").setFocus(Qt::OtherFocusReason);
+    row.comeBack(*this);
+    ASSERT_EQ(FocusName(), "List1");
+    QAccessibleInterface* accessible = Accessible(list);
+    ASSERT_TRUE(accessible->tableInterface());
+    for (int r = 0; r < list.count(); ++r) {
+        QAccessibleInterface* cell = accessible->tableInterface()->cellAt(r, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), calc::CoaxTable[r].listText);
+        EXPECT_EQ(cell->state().focused, r == row.picked) << "row " << r;
+        EXPECT_EQ(cell->state().selected, r == row.picked) << "row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lambdora, BackIntoTheList, ::testing::ValuesIn(kBackIntoTheList),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A result box's name says the unit shown beside it, whatever wrote it;
 // before anything is shown there, its own name alone.

@@ -150,10 +150,17 @@ void LineEdit::Recut() {
     const QString whole = text();
     if (whole.isEmpty()) {  // nothing to cut, and no face to measure it in
         cut_ = QString();
+        cutFor_.reset();
         setToolTip(QString());
         update();
         return;
     }
+    // The cut depends on the text, the face, the line's width and the
+    // screen's pixels alone: the resize Qt sends as the window first shows,
+    // to the size the box had, need not lay the text out again.
+    CutFor cutFor{whole, font(), Line(TextArea()).width(), devicePixelRatioF()};
+    if (cutFor_ == cutFor) return;
+    cutFor_ = std::move(cutFor);
     // 1.6236E+32 in the whole-number box was "1.6…": a number of two
     // digits to a reader. The narrow face, then the narrow face at the
     // size of the window's default text, keep room for its exponent.

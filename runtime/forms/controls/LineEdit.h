@@ -53,6 +53,14 @@ private:
     bool changingFocus_ = false;  // has the focus, or lent it to its own context menu
     QString cut_;                 // null while the text fits
     QFont cutFace_;               // what the cut is drawn in
+    struct CutFor {
+        QString text;
+        QFont font;
+        int lineWidth;
+        qreal pixelRatio;
+        bool operator==(const CutFor&) const = default;
+    };
+    std::optional<CutFor> cutFor_;  // what cut_ was made for
     std::optional<QFont> heldFont_;
 };
 

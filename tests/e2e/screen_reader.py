@@ -122,15 +122,24 @@ class Listener:
             elif time.monotonic() - since >= QUIET:
                 break
 
-    def after(self, action, brings):
+    def after(self, action, brings=None, until=None):
         """Does `action`, waits until Orca has said the line it `brings` and
         is quiet again, and gives what it said from the action on. With
         `brings` None, for an action whose words are themselves checked,
-        until Orca said anything at all."""
+        until Orca said anything at all. With `until` (what, condition), for
+        an action that brings nothing certain to hear, until the program
+        has done what it names."""
         self.wait_quiet()
         self.seen = len(self.lines())
         action()
-        if brings is None:
+        if until is not None:
+            what, condition = until
+            deadline = time.monotonic() + HEARD_WITHIN
+            while not condition():
+                if time.monotonic() > deadline:
+                    raise Unheard(f"{what} did not happen within {HEARD_WITHIN:.0f} s of {action}")
+                time.sleep(0.05)
+        elif brings is None:
             self.wait_for_anything(HEARD_WITHIN, action)
         else:
             self.wait_for(brings, HEARD_WITHIN, action)
@@ -235,7 +244,10 @@ def main():
     orca = None
     try:
         form = xwindow.wait_for_window(dpy, "Form1", process=program)
-        accessibility.Program("qha-balun")
+        a11y = accessibility.Program("qha-balun")
+        # Orca's echo of a key ("return") may be cut short by what the key
+        # brings: a step that brings nothing else to hear waits for the program.
+        message_closed = ("the message box closing", lambda: not xwindow.windows_named(dpy, "Project1"))
         orca = subprocess.Popen(["orca", "--replace", "--debug-file", os.path.join(outdir, "orca-debug.txt")],
                                 stdout=subprocess.DEVNULL, stderr=open(os.path.join(outdir, "orca-stderr.txt"), "w"))
         listener.orca = orca
@@ -254,7 +266,7 @@ def main():
               f"the no-coax message is heard ({said})")
         # Our Xvfb runs no window manager, which would give the focus back
         # to the window when the box is closed.
-        listener.after(key("Return"), "return")
+        listener.after(key("Return"), until=message_closed)
         said = listener.after(focus(form), "List with 5 items.")
         check("Coax type." in said, f"after OK the focus is on the coax list ({said})")
 
@@ -273,6 +285,8 @@ def main():
         print("back into the list by Tab and by Shift+Tab: the list, then the pick")
         listener.after(key("Tab"), "METRIC push button.")
         list_then_pick(listener.after(key("Tab"), "List with 5 items."), "Tab", "RG 58.")
+        said = listener.after(key("KP_Enter"), None)
+        check(any("RG 58" in line for line in said), f"where am I (keypad Enter) says the pick ({said})")
         said = listener.after(key("Insert+shift+Up"), None)
         known(any("RG 58" in line for line in said), f"Orca+Shift+Up reports the pick ({said})")
         listener.after(key("Tab"), "SELECT 50 OHM COAX selected.")
@@ -314,12 +328,13 @@ def main():
 
         print("a typo in the frequency, then INCH")
         listener.after(key(*["shift+Tab"] * 9), "137.500 selected.")  # back to the frequency
-        listener.after(typed("abc"), "c")
+        typed_in = ("abc in the frequency box", lambda: a11y.text("Frequency (MHz)") == "abc")
+        listener.after(typed("abc"), until=typed_in)
         listener.after(key("Tab"), "INCH push button.")
         said = listener.after(key("space"), "OK push button.")
         check(any("Type mismatch" in line for line in said), f"the type mismatch is heard ({said})")
         check(not any(line.startswith("notification") for line in said), "no result row is announced for it")
-        listener.after(key("Return"), "return")
+        listener.after(key("Return"), until=message_closed)
         said = listener.after(focus(form), "abc selected.")
         check(any("abc" in line and "selected" in line for line in said),
               f"after OK the frequency is heard, selected for retyping ({said})")

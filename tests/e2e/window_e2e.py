@@ -53,7 +53,11 @@ def known_start_on_rg58():
 
 
 # An accessibility press shows the button down and clicks it 0.1 s later.
+# Where nothing may happen, the test looks again after this long.
 PRESS_SETTLES = 0.5
+# Where something must happen (a result shown), the test waits for it, up to
+# this long: under an emulator the program is slow, not wrong.
+SHOWN_WITHIN = 30.0
 
 
 def xdotool(*args):
@@ -106,6 +110,18 @@ def crop(shot, box):
 failures = []
 
 
+def shown(condition, what, within=SHOWN_WITHIN):
+    """Waits until `condition()` holds; a failed check naming `what` when
+    it does not within the time limit."""
+    deadline = time.monotonic() + within
+    while not condition():
+        if time.monotonic() > deadline:
+            check(False, f"{what}: not there within {within:.0f} s")
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def check(condition, message):
     print(("  ok: " if condition else "  FAILED: ") + message)
     if not condition:
@@ -153,16 +169,18 @@ def main():
         print("with no message open, RG 58 and INCH through AT-SPI")
         a11y.toggle("RG 58")
         a11y.press("INCH")
-        time.sleep(PRESS_SETTLES)
+        feet, inches = known_start_on_rg58()
+        shown(lambda: a11y.selected("RG 58") and result_row(a11y) == [feet, inches, "feet", "inches"],
+              f"RG 58 picked and {feet} feet {inches} inches shown")
         check(a11y.selected("RG 58"), "RG 58 is picked")
         row = result_row(a11y)
-        feet, inches = known_start_on_rg58()
         check(row == [feet, inches, "feet", "inches"], f"137.500 MHz on RG 58 shows {feet} feet {inches} inches ({row})")
 
         print("145 MHz, RG 58, INCH")
         user.type_frequency("145")
         user.click(LIST1_FIRST_ROW)
         user.click(COMMAND1)
+        shown(lambda: result_row(a11y) != row, "the result for 145 MHz")
         inch = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-inch.png"), *inch)
         check(crop(inch, result_row_box) != crop(start, result_row_box), "the result row shows a result")
@@ -185,12 +203,14 @@ def main():
         check(bool(xwindow.windows_named(dpy, "Form1")), "the window is still there")
         xdotool("type", "--delay", "30", "137.5")  # the focus is back in the frequency, its text selected
         user.click(COMMAND1)
+        shown(lambda: result_row(a11y) != before, "the result for 137.5 MHz retyped")
         retyped = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-retyped.png"), *retyped)
         check(crop(retyped, result_row_box) != crop(inch, result_row_box), "137.5 replaced abc and gave a new result")
 
         print("METRIC, then Tab once round the window")
         user.click(COMMAND2)
+        shown(lambda: result_row(a11y)[2:] == ["meters", "cm"], "the result in meters and cm")
         metric = user.look()
         xwindow.write_png(os.path.join(outdir, "e2e-metric.png"), *metric)
         check(crop(metric, result_row_box) != crop(retyped, result_row_box), "METRIC replaced the result row")

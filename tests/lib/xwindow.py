@@ -235,6 +235,18 @@ def grab_stable(window, settle=0.3, timeout=10.0):
     return last
 
 
+def wait_for_paint(window, timeout=30.0):
+    """Until the window shows more than one colour: a window is mapped
+    before its first paint (under Wine visibly so), and no window of the
+    program is of one colour all over once painted."""
+    deadline = time.monotonic() + timeout
+    while _one_colour(grab_rgb(window)):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"the window was still of one colour, unpainted, after {timeout} s")
+        time.sleep(0.05)
+    grab_stable(window)
+
+
 def _one_colour(shot):
     _, _, rgb = shot
     return rgb == rgb[:3] * (len(rgb) // 3)

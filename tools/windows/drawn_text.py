@@ -15,22 +15,37 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 TWIPS_PER_PIXEL = 15
 
 # A row of kControls: {tab, "Name", ControlKind::Kind, left, top, width, height, caption, ...}.
-_ROW = re.compile(r'\{\s*\d+,\s*"(\w+)",\s*ControlKind::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*("[^"]*"|\w+)')
+_ROW = re.compile(r'\{\s*\d+,\s*"(\w+)",\s*ControlKind::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*("[^"]*"|\w+),\s*(\w+)')
+_COLOUR = re.compile(r"constexpr Colour (k\w+) = 0x([0-9A-Fa-f]{8});")
 
 
 def controls():
     """{name: (kind, (left, top, width, height) in pixels at 96 dpi, caption,
     framed)} from the control table; the caption is None where the row names
     a constant."""
+    return {name: row[:4] for name, row in _rows().items()}
+
+
+def back_colours():
+    """{name: (red, green, blue)} of each control whose back colour the table
+    names (kDefault leaves it to the run-time's palette)."""
+    with open(os.path.join(ROOT, "ui", "LambdoraLayout.h"), encoding="utf-8") as table:
+        # The run-time's colour values are 0x00BBGGRR.
+        named = {k: (int(v[6:8], 16), int(v[4:6], 16), int(v[2:4], 16)) for k, v in _COLOUR.findall(table.read())}
+    return {name: named[row[4]] for name, row in _rows().items() if row[4] in named}
+
+
+def _rows():
     found = {}
     with open(os.path.join(ROOT, "ui", "LambdoraLayout.h"), encoding="utf-8") as table:
         for line in table:
             row = _ROW.search(line)
             if not row:
                 continue
-            name, kind, left, top, width, height, caption = row.groups()
+            name, kind, left, top, width, height, caption, back = row.groups()
             rect = tuple(int(v) // TWIPS_PER_PIXEL for v in (left, top, width, height))
-            found[name] = (kind, rect, caption[1:-1] if caption.startswith('"') else None, "Border::Framed" in line)
+            found[name] = (kind, rect, caption[1:-1] if caption.startswith('"') else None, "Border::Framed" in line,
+                           back)
     return found
 
 
@@ -86,21 +101,30 @@ def read_png(path):
     return width, height, b"".join(rows)
 
 
-def ink(shot, rect):
-    """The rectangle's pixels as ink from 0 (its background, the colour most
-    of it has) to 255 (the colour furthest from it): a list of rows."""
+def _pixels(shot, rect):
     width, _, rgb = shot
     left, top, w, h = rect
-    pixels = [
+    return [
         [tuple(rgb[3 * ((top + y) * width + left + x) : 3 * ((top + y) * width + left + x) + 3]) for x in range(w)]
         for y in range(h)
     ]
+
+
+def background(shot, rect):
+    """The colour most of the rectangle has."""
     counts = {}
-    for row in pixels:
+    for row in _pixels(shot, rect):
         for p in row:
             counts[p] = counts.get(p, 0) + 1
-    background = max(counts, key=counts.get)
-    distance = [[max(abs(a - b) for a, b in zip(p, background)) for p in row] for row in pixels]
+    return max(counts, key=counts.get)
+
+
+def ink(shot, rect):
+    """The rectangle's pixels as ink from 0 (its background, the colour most
+    of it has) to 255 (the colour furthest from it): a list of rows."""
+    pixels = _pixels(shot, rect)
+    back = background(shot, rect)
+    distance = [[max(abs(a - b) for a, b in zip(p, back)) for p in row] for row in pixels]
     darkest = max((d for row in distance for d in row), default=0) or 1
     return [[min(255, 255 * d // darkest) for d in row] for row in distance]
 

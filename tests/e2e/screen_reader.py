@@ -207,6 +207,12 @@ def list_then_pick(said, how, pick):
     check(said[-3:] == ["Coax type.", "List with 5 items.", pick], f"{how}: the list, then the pick ({said})")
 
 
+def focus_on(a11y, name):
+    """Where several keys in a row end: the last focus is not certain to be
+    heard, as the echo of the last key, told later, can cut it short."""
+    return (f"the focus on {name!r}", lambda: a11y.focused(name))
+
+
 INSIDE_PID_NAMESPACE = "QHA_INSIDE_PID_NAMESPACE"
 
 
@@ -272,7 +278,7 @@ def main():
 
         print("Down picks RG 58; back to INCH and Space")
         check("RG 58." in listener.after(key("Down"), "RG 58."), "RG 58 is heard as picked")
-        listener.after(key("shift+Tab", "shift+Tab"), "INCH push button.")
+        listener.after(key("shift+Tab", "shift+Tab"), until=focus_on(a11y, "INCH"))
         said = listener.after(key("space"), "notification 1 feet 2.169601 inches.")
         spoken_once(said, "notification 1 feet 2.169601 inches.", "INCH's announcement")
         print("the same press again is heard again")
@@ -312,10 +318,10 @@ def main():
 
         print("round to METRIC and Space")
         # help, caption, frequency, INCH, METRIC
-        listener.after(key("Tab", "Tab", "Tab", "Tab", "Tab"), "METRIC push button.")
+        listener.after(key("Tab", "Tab", "Tab", "Tab", "Tab"), until=focus_on(a11y, "METRIC"))
         said = listener.after(key("space"), "notification 0 meters 35.990786447525 cm.")
         spoken_once(said, "notification 0 meters 35.990786447525 cm.", "METRIC's announcement")
-        listener.after(key("Tab", "Tab"), "SELECT 50 OHM COAX selected.")
+        listener.after(key("Tab", "Tab"), until=focus_on(a11y, "Coax caption"))
         for heard, name, what in (("0 selected.", "Result whole number, meters", "the whole metres"),
                                   ("35.990786447525 selected.", "Result remainder, cm",
                                    "the centimetres, all 15 digits")):
@@ -327,7 +333,7 @@ def main():
             spoken_once(listener.after(key("Tab"), heard), heard, "the unit")
 
         print("a typo in the frequency, then INCH")
-        listener.after(key(*["shift+Tab"] * 9), "137.500 selected.")  # back to the frequency
+        listener.after(key(*["shift+Tab"] * 9), until=focus_on(a11y, "Frequency (MHz)"))  # back to the frequency
         typed_in = ("abc in the frequency box", lambda: a11y.text("Frequency (MHz)") == "abc")
         listener.after(typed("abc"), until=typed_in)
         listener.after(key("Tab"), "INCH push button.")

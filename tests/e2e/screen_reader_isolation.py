@@ -4,7 +4,8 @@
 
 The screen-reader test keeps to itself. A process named orca of this user,
 started here before the test, stands for someone's own screen reader: the one
-`orca --replace` would end. Two copies of screen_reader.py then run at the
+Orca's --replace would end, were the test not in a PID namespace of its own
+(unshare, in screen_reader.py). Two copies of screen_reader.py then run at the
 same time, each with its own Orca, speech-dispatcher, buses and display.
 Checks that both pass and that the process named orca is still alive, the
 same process, after both. Exits 77 when screen_reader.py skips."""

@@ -92,5 +92,9 @@ class Program:
         box = self.find(name).queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height
 
+    def focused(self, name):
+        """Whether the object has the keyboard focus now."""
+        return self.find(name).getState().contains(self._pyatspi.STATE_FOCUSED)
+
     def selected(self, name):
         return self.find(name).getState().contains(self._pyatspi.STATE_SELECTED)

@@ -16,6 +16,11 @@ import time
 import zlib
 
 INSIDE_XVFB = "QHA_INSIDE_XVFB"
+# An X display of your own for the tests to use instead of a virtual one of
+# their own, such as `Xvfb :5 -screen 0 2048x1536x24 -dpi 96` started for
+# them, or a nested server to watch them in. They open their windows there,
+# and press keys and click into them.
+TEST_DISPLAY = "QHA_TEST_DISPLAY"
 # 24-bit colour at 96 dots per inch: Xvfb's own default screen has 8 bits.
 XVFB_SCREEN = ["-screen", "0", "2048x1536x24", "-dpi", "96"]
 XVFB_START_SECONDS = 30
@@ -118,8 +123,12 @@ def run_on_own_xvfb(command, env=None, server_args=XVFB_SCREEN):
 
 def rerun_under_xvfb():
     """Runs this very script again on an Xvfb of its own, unless it already
-    is on one; returns only there. Exits 77 when Xvfb is missing."""
+    is on one; returns only there. Exits 77 when Xvfb is missing. Where
+    QHA_TEST_DISPLAY names a display, returns at once, on that display."""
     if os.environ.get(INSIDE_XVFB):
+        return
+    if os.environ.get(TEST_DISPLAY):
+        os.environ["DISPLAY"] = os.environ[TEST_DISPLAY]
         return
     if not shutil.which("Xvfb"):
         print("Xvfb is not installed (tools/install-deps installs xvfb)", file=sys.stderr)

@@ -71,18 +71,23 @@ void TextBox::SetText(std::string_view text) {
     form_.TextWritten(*this, lineEdit_->text());
 }
 
+// Only Qt's widgets are held, which live and die with the form's window.
 void TextBox::NameWithUnitOf(const TextBox& unit) {
-    const QString ownName = Widget().accessibleName();
-    const auto rename = [this, ownName, &unit] {
-        const QString shown = QString::fromStdString(unit.Text()).trimmed();
-        Widget().setAccessibleName(shown.isEmpty() ? ownName : ownName + QStringLiteral(", ") + shown);
+    QWidget* box = &Widget();
+    const QString ownName = box->accessibleName();
+    const auto nameWith = [box, ownName](const QString& shown) {
+        const QString unitText = shown.simplified();
+        box->setAccessibleName(unitText.isEmpty() ? ownName : ownName + QStringLiteral(", ") + unitText);
     };
-    if (unit.lineEdit_) {
-        QObject::connect(unit.lineEdit_, &QLineEdit::textChanged, &Widget(), rename);
+    if (QLineEdit* line = unit.lineEdit_) {
+        QObject::connect(line, &QLineEdit::textChanged, box, nameWith);
+        nameWith(line->text());
     } else {
-        QObject::connect(unit.plainTextEdit_, &QPlainTextEdit::textChanged, &Widget(), rename);
+        QPlainTextEdit* lines = unit.plainTextEdit_;
+        QObject::connect(lines, &QPlainTextEdit::textChanged, box,
+                         [lines, nameWith] { nameWith(lines->toPlainText()); });
+        nameWith(lines->toPlainText());
     }
-    rename();
 }
 
 void TextBox::SelectAll() {

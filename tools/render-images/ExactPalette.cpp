@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ExactPalette.h"
 
-#include <QHash>
 #include <QList>
+#include <QSet>
 
 namespace qha::exactpalette {
 
@@ -10,27 +10,18 @@ QImage WithExactPalette(const QImage& image) {
     if (image.isNull()) return image;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QList<QRgb> table;
-    QHash<QRgb, int> indexOf;
+    QSet<QRgb> seen;
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (indexOf.contains(line[x])) continue;
+            if (seen.contains(line[x])) continue;
             if (table.size() == 256) return image;
-            indexOf.insert(line[x], int(table.size()));
+            seen.insert(line[x]);
             table.append(line[x]);
         }
     }
-    QImage indexed(argb.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    indexed.setDevicePixelRatio(image.devicePixelRatio());
-    indexed.setDotsPerMeterX(image.dotsPerMeterX());
-    indexed.setDotsPerMeterY(image.dotsPerMeterY());
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x) out[x] = static_cast<uchar>(indexOf.value(line[x]));
-    }
-    return indexed;
+    // Every pixel's colour is in the table, so its nearest entry is itself.
+    return argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 }  // namespace qha::exactpalette

@@ -14,6 +14,18 @@ namespace qha::runtime::forms {
 // the whole of a number the box shows cut, is no description: the value
 // itself is already read whole, and a second copy of it would be heard as
 // another number.
+//
+// What Qt lacks: Qt's interface for a QLineEdit (QAccessibleLineEdit, not
+// public) answers QAccessibleTextInterface::attributes(offset, ...) with the
+// empty range [offset, offset) at every offset, and gives the tooltip as the
+// description when the box has none of its own: both seen in Qt 6.4.2,
+// Debian 12's, by asking a plain QLineEdit. Qt's documentation names no
+// version that reports one run over the line. This class can go when the Qt
+// the program is built with answers attributes() with the run from 0 to the
+// text's length and the tooltip is kept out of the description another way:
+// drop its case in AccessibleFactory.cpp, and ResultText in
+// tests/ui/DisplayTest.cpp (which checks both) and the screen-reader test
+// must still pass.
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {

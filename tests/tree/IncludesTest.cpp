@@ -71,8 +71,8 @@ std::vector<std::string> IncludesNotFromTheTop(const fs::path& root, const std::
             if (!std::regex_search(line, m, include)) continue;
             const std::string meant = MeantFile(files, file, m[1]);
             if (!meant.empty())
-                found.push_back(file + ":" + std::to_string(number) + " includes " + std::string(m[1]) + ", which is \"" +
-                                meant + "\"");
+                found.push_back(file + ":" + std::to_string(number) + " includes " + std::string(m[1]) +
+                                ", which is \"" + meant + "\"");
         }
     }
     return found;
@@ -94,23 +94,23 @@ TEST(TreeIncludesCheck, FindsPlantedSpellings) {
     const fs::path root = made;
     for (const char* folder : {"calc", "ui", "runtime/forms/controls", "tests/known", "tests/ui"})
         fs::create_directories(root / folder);
-    for (const char* file : {"calc/Module1.h", "ui/HelpText.h", "runtime/forms/Form.h",
-                             "runtime/forms/controls/ListBox.h", "tests/known/KnownResults.h", "tests/ui/Fixture.h",
-                             "calc/Fixture.h"})
+    for (const char* file :
+         {"calc/Module1.h", "ui/HelpText.h", "runtime/forms/Form.h", "runtime/forms/controls/ListBox.h",
+          "tests/known/KnownResults.h", "tests/ui/Fixture.h", "calc/Fixture.h"})
         std::ofstream(root / file) << "";
     const struct {
         const char* include;
         const char* meant;  // "" where it is let be
     } cases[] = {
-        {"Module1.h", "calc/Module1.h"},                           // beside the includer
-        {"../ui/HelpText.h", "ui/HelpText.h"},                     // up and across
-        {"../runtime/forms/./Form.h", "runtime/forms/Form.h"},     // with a dot on the way
+        {"Module1.h", "calc/Module1.h"},                             // beside the includer
+        {"../ui/HelpText.h", "ui/HelpText.h"},                       // up and across
+        {"../runtime/forms/./Form.h", "runtime/forms/Form.h"},       // with a dot on the way
         {"controls/ListBox.h", "runtime/forms/controls/ListBox.h"},  // a subfolder's, by an include folder
-        {"KnownResults.h", "tests/known/KnownResults.h"},          // by an include folder
-        {"calc/Module1.h", ""},                                    // from the top
-        {"qha/Version.h", ""},                                     // written by the build
-        {"Planted.moc", ""},                                       // written by moc
-        {"Fixture.h", "calc/Fixture.h"},                           // the one beside wins, as in the compiler
+        {"KnownResults.h", "tests/known/KnownResults.h"},            // by an include folder
+        {"calc/Module1.h", ""},                                      // from the top
+        {"qha/Version.h", ""},                                       // written by the build
+        {"Planted.moc", ""},                                         // written by moc
+        {"Fixture.h", "calc/Fixture.h"},                             // the one beside wins, as in the compiler
     };
     {
         std::ofstream planted(root / "calc" / "Planted.cpp");

@@ -11,8 +11,12 @@ inline const QString kIconDir = QStringLiteral(QHA_ICON_DIR);
 inline const QString kPictureDir = QStringLiteral(QHA_PICTURE_DIR);
 
 // Every size the icon is drawn at: the window offers them and the install
-// puts them in the hicolor theme.
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// puts them in the hicolor theme, but for 24, which only the Windows program
+// file's icon holds.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The sizes of qha-balun.ico, the Windows program file's icon, in its order.
+inline constexpr int kProgramFileIconSizes[] = {16, 24, 32, 48, 64, 256};
 
 // The device pixel ratios the picture is drawn for.
 inline constexpr int kPictureScales[] = {1, 2, 3};

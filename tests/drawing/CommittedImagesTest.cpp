@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstddef>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -89,14 +91,15 @@ protected:
     const QByteArray ico = readAll(kIconDir + QStringLiteral("/qha-balun.ico"));
 };
 
-// Read straight from the bytes, the way a resource compiler does: the 16 and
-// 32 px icons, as in their PNG files, with the clear pixels in the mask.
-TEST_F(CommittedIcoTest, Holds16And32PixelImagesAsDrawnWithTheirMasks) {
+// Read straight from the bytes, the way a resource compiler does: the icon
+// at each of the program file's sizes, as in its PNG file, with the clear
+// pixels in the mask.
+TEST_F(CommittedIcoTest, HoldsTheProgramFileSizesAsDrawnWithTheirMasks) {
     const IcoContents contents = ReadIco(ico);
     ASSERT_TRUE(contents.error.isEmpty()) << qPrintable(contents.error);
-    ASSERT_EQ(contents.images.size(), 2u);
-    const int sizes[] = {16, 32};
-    for (int i = 0; i < 2; ++i) {
+    const auto& sizes = kProgramFileIconSizes;
+    ASSERT_EQ(contents.images.size(), std::size(sizes));
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
         SCOPED_TRACE(testing::Message() << "entry " << i);
         const IcoImage& image = contents.images[i];
         ASSERT_EQ(image.size, sizes[i]);
@@ -109,15 +112,16 @@ TEST_F(CommittedIcoTest, Holds16And32PixelImagesAsDrawnWithTheirMasks) {
     }
 }
 
-// A second opinion: Qt's own .ico reader sees the same two images.
+// A second opinion: Qt's own .ico reader sees the same images.
 TEST_F(CommittedIcoTest, QtsIcoReaderSeesTheIconImages) {
     QImageReader reader(kIconDir + QStringLiteral("/qha-balun.ico"), "ico");
-    ASSERT_EQ(reader.imageCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(reader.jumpToImage(i));
+    const auto& sizes = kProgramFileIconSizes;
+    ASSERT_EQ(reader.imageCount(), static_cast<int>(std::size(sizes)));
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(static_cast<int>(i)));
         const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(image.isNull()) << qPrintable(reader.errorString());
-        EXPECT_EQ(image, LoadCommitted(IconFile(i == 0 ? 16 : 32))) << "entry " << i;
+        EXPECT_EQ(image, LoadCommitted(IconFile(sizes[i]))) << "entry " << i;
     }
 }
 

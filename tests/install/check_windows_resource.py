@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 """Compiles the program's .rc with MinGW's windres and reads the compiled
 resource back: the version block must carry the project's version, as four
-numbers and as the FileVersion and ProductVersion strings, and the icon group
-must hold a 16 by 16 and a 32 by 32 image, each present and of that size.
+numbers and as the FileVersion and ProductVersion strings, and a
+CompanyName; the icon group must hold the icon at 16, 24, 32, 48, 64 and 256
+pixels square, each present and of that size; the application manifest must run the program as
+the user who starts it, aware of each monitor's DPI (v2), for Windows 10 and
+11, with version 6 of the common controls.
 
     check_windows_resource.py WINDRES PREPROCESSOR RC_FILE WORK_DIR VERSION
 """
@@ -10,11 +13,17 @@ must hold a 16 by 16 and a 32 by 32 image, each present and of that size.
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 RT_ICON = 3
 RT_GROUP_ICON = 14
 RT_VERSION = 16
+RT_MANIFEST = 24
+# Explorer's views and the task bar from 100 to 200 %, and its largest view.
+PROGRAM_FILE_ICON_SIZES = (16, 24, 32, 48, 64, 256)
+CREATEPROCESS_MANIFEST_RESOURCE_ID = 1
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 VFT_APP = 1
 FIXED_FILE_INFO_SIGNATURE = 0xFEEF04BD
 
@@ -130,6 +139,46 @@ def check_version(resources, version):
             fail(f"{name} is {strings.get(name)!r}, not {version!r}")
         else:
             print(f"{name} {strings[name]!r}")
+    # Explorer's Details tab and SmartScreen show who made the program.
+    if not strings.get("CompanyName"):
+        fail("the version block has no CompanyName")
+    else:
+        print(f"CompanyName {strings['CompanyName']!r}")
+
+
+def local(tag):
+    """An XML tag without its namespace."""
+    return tag.rsplit("}", 1)[-1]
+
+
+def check_manifest(resources):
+    manifests = [(name, body) for kind, name, _, body in resources if kind == RT_MANIFEST]
+    if [name for name, _ in manifests] != [CREATEPROCESS_MANIFEST_RESOURCE_ID]:
+        fail(f"the manifests are {[name for name, _ in manifests]}, not the one Windows reads at start-up (1)")
+        return
+    try:
+        root = ElementTree.fromstring(manifests[0][1])
+    except ElementTree.ParseError as error:
+        fail(f"the manifest is not XML: {error}")
+        return
+    found = {}
+    for element in root.iter():
+        found.setdefault(local(element.tag), []).append(element)
+    levels = [e.get("level") for e in found.get("requestedExecutionLevel", [])]
+    awareness = [(e.text or "").replace(" ", "").split(",") for e in found.get("dpiAwareness", [])]
+    systems = [e.get("Id") for e in found.get("supportedOS", [])]
+    controls = [(e.get("name"), e.get("version")) for e in found.get("assemblyIdentity", [])]
+    checks = (
+        (levels == ["asInvoker"], f"it runs as the user who starts it (requestedExecutionLevel {levels})"),
+        (bool(awareness) and awareness[0][:1] == ["PerMonitorV2"], f"per-monitor DPI awareness v2 first ({awareness})"),
+        (WINDOWS_10_AND_11 in systems, f"written for Windows 10 and 11 (supportedOS {systems})"),
+        (("Microsoft.Windows.Common-Controls", "6.0.0.0") in controls, f"common controls 6 ({controls})"),
+    )
+    for good, what in checks:
+        if good:
+            print(f"manifest: {what}")
+        else:
+            fail(f"manifest: not {what}")
 
 
 def check_icons(resources):
@@ -157,8 +206,9 @@ def check_icons(resources):
             fail(f"icon {icon_id} is {actual[0]}x{actual[1]}, the group says {width}x{height}")
         sizes.append((width, height))
     print(f"icon group {group_name!r}: " + ", ".join(f"{w}x{h}" for w, h in sizes))
-    if sorted(sizes) != [(16, 16), (32, 32)]:
-        fail(f"the icon sizes are {sorted(sizes)}, not 16x16 and 32x32")
+    want = [(n, n) for n in PROGRAM_FILE_ICON_SIZES]
+    if sorted(sizes) != want:
+        fail(f"the icon sizes are {sorted(sizes)}, not {want}")
     if icons:
         fail(f"icons outside the group: {sorted(icons)}")
 
@@ -175,6 +225,7 @@ def main():
     resources = read_resources(data)
     check_version(resources, version)
     check_icons(resources)
+    check_manifest(resources)
     # Both version strings and nothing else: the version in UTF-16, as the
     # string table holds it.
     occurrences = data.count(version.encode("utf-16-le"))

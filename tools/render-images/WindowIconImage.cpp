@@ -52,7 +52,7 @@ void addClose(Layers& layers, QRect box, int inset, int stroke) {
 }
 
 // Each size laid out by hand: at 16 px a three-row title bar with two
-// caption boxes and two text lines; from 32 px a shine along the title bar,
+// caption boxes and two text lines; from 24 px a shine along the title bar,
 // three caption boxes, and the form's two text boxes and a button; from
 // 128 px the glyphs in the caption boxes and a shine along the button too.
 // clang-format off
@@ -63,6 +63,13 @@ Layers layout(int size) {
             {{0, 1, 16, 14}, kFrame},      {{1, 2, 14, 4}, kTitleBlue},  {{9, 3, 2, 2}, kCaptionBox},
             {{12, 3, 2, 2}, kCaptionBox},  {{1, 6, 14, 8}, kBody},       {{3, 8, 10, 1}, kFieldEdge},
             {{3, 11, 6, 1}, kFieldEdge},
+        };
+    case 24:
+        return {
+            {{0, 2, 24, 20}, kFrame},      {{1, 3, 22, 5}, kTitleBlue},  {{1, 3, 22, 1}, kTitleShine},
+            {{13, 5, 2, 2}, kCaptionBox},  {{16, 5, 2, 2}, kCaptionBox}, {{19, 5, 2, 2}, kCaptionBox},
+            {{1, 8, 22, 13}, kBody},       {{4, 10, 16, 4}, kFieldEdge}, {{5, 11, 14, 2}, kFieldFace},
+            {{4, 16, 10, 4}, kFieldEdge},  {{5, 17, 8, 2}, kFieldFace},  {{15, 16, 5, 4}, kTitleBlue},
         };
     case 32:
         return {

@@ -6,6 +6,7 @@
 // the form carries it at.
 #include <QDir>
 #include <QGuiApplication>
+#include <QList>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -57,8 +58,9 @@ int main(int argc, char* argv[]) {
     using namespace qha::render;
     for (const int size : kWindowIconSizes)
         if (!savePng(WindowIconImage(size), icons.filePath(QStringLiteral("qha-balun-%1.png").arg(size)))) return 1;
-    // Windows picks 16 px for the title bar and 32 px for Alt+Tab.
-    const QByteArray ico = qha::icofile::IcoFile({WindowIconImage(16), WindowIconImage(32)});
+    QList<QImage> programFileIcons;
+    for (const int size : kProgramFileIconSizes) programFileIcons.append(WindowIconImage(size));
+    const QByteArray ico = qha::icofile::IcoFile(programFileIcons);
     if (!saveFile(ico, icons.filePath(QStringLiteral("qha-balun.ico")))) return 1;
 
     for (const int scale : kPictureScales) {

@@ -70,8 +70,19 @@ namespace {
 // padding in place of the form's. A sheet of the form's own could outweigh
 // the colours and frames, but not the box model, and would change how the
 // plain window is drawn.
+// A Qt built without style sheets (the Windows program's) never has one.
+bool HasApplicationStyleSheet() {
+#if QT_CONFIG(style_stylesheet)
+    return !qApp->styleSheet().isEmpty();
+#else
+    return false;
+#endif
+}
+
 void DropApplicationStyleSheet() {
-    if (!qApp->styleSheet().isEmpty()) qApp->setStyleSheet(QString());
+#if QT_CONFIG(style_stylesheet)
+    if (HasApplicationStyleSheet()) qApp->setStyleSheet(QString());
+#endif
 }
 
 // A style sheet set while the window lives reaches it as a style change,
@@ -83,7 +94,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::StyleChange && !qApp->styleSheet().isEmpty())
+        if (event->type() == QEvent::StyleChange && HasApplicationStyleSheet())
             QMetaObject::invokeMethod(qApp, DropApplicationStyleSheet, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }

@@ -21,9 +21,13 @@ QString StandIn(Fallback fallback) {
 // form's face is asked for only where it is installed: a first family the
 // database lacks sends every font of the window through a fallback search
 // of its own (about a twentieth of the start-up) to end on the same face.
+// Windows' "MS Sans Serif" is a bitmap face at fixed sizes: the Windows
+// program draws with the faces it carries alone (CarriedFaces.h).
 QStringList FamiliesOf(Fallback fallback) {
+#ifndef Q_OS_WIN
     static const bool formFaceInstalled = QFontDatabase::families().contains(kFormFace, Qt::CaseInsensitive);
     if (formFaceInstalled) return {kFormFace, StandIn(fallback)};
+#endif
     return {StandIn(fallback)};
 }
 
@@ -34,6 +38,13 @@ QFont ToQFont(const FormFont& font) {
     qfont.setFamilies(FamiliesOf(font.fallback));
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+#ifdef Q_OS_WIN
+    // Hinted in height alone, with the faces' own advances, as the Linux
+    // build's fontconfig asks for (hintslight): Qt's FreeType engine hints
+    // fully on Windows, and its rounded-up advances take the one pixel
+    // "2.169601" has to spare in Text6.
+    qfont.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return qfont;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/forms/Form.h"
+#include "runtime/forms/look/CarriedFaces.h"
 #include "runtime/forms/look/FormFont.h"
 #include "runtime/forms/startup/MissingDesktopReport.h"
 
@@ -17,8 +18,12 @@ namespace qha::runtime::forms {
 int ThunRTMain(int& argc, char** argv, const ProjectHeader& header, const StartupForm& createStartupForm) {
     const std::string programName(header.applicationName);
     std::optional<MissingDesktopReport> noDesktop(std::in_place, programName);
+    PrepareCarriedFaces();
     QApplication application(argc, argv);
     noDesktop.reset();
+    if (!RegisterCarriedFaces())
+        std::fprintf(stderr, "%s: the faces it carries could not be registered: texts may not fit their boxes.\n",
+                     programName.c_str());
     StartProject(header);
     // The window opens all the same, only not as it was laid out.
     if (const auto missing = MissingFormFaces())

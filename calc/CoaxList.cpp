@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "CoaxList.h"
+#include "calc/CoaxList.h"
 
 #include <cstddef>
 
-#include "CoaxTable.h"
+#include "calc/CoaxTable.h"
 
 namespace qha::calc {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "CoaxTable.h"
-#include "Module1.h"
+#include "calc/CoaxTable.h"
+#include "calc/Module1.h"
 
 namespace qha::calc {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "QuarterWave.h"
+#include "calc/QuarterWave.h"
 
 #include "runtime/FloatingPoint.h"
 #include "runtime/NumberToText.h"

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "Module1.h"
-#include "ResultRow.h"
+#include "calc/Module1.h"
+#include "calc/ResultRow.h"
 #include "runtime/TextToNumber.h"
 
 namespace qha::calc {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "FloatingPoint.h"
+#include "runtime/FloatingPoint.h"
 
 #include <cfloat>
 #include <cmath>
 
-#include "RuntimeError.h"
+#include "runtime/RuntimeError.h"
 
 // Each double operation must round to double on its own, as the shown digits
 // are worked out from. The x87 unit of 32-bit x86 carries wider

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "NumberToText.h"
+#include "runtime/NumberToText.h"
 
 #include <charconv>
 #include <cmath>

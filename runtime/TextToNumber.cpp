@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TextToNumber.h"
+#include "runtime/TextToNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "RuntimeError.h"
+#include "runtime/RuntimeError.h"
 
 namespace qha::runtime {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "LAMBDORA.h"
+#include "ui/LAMBDORA.h"
 
 #include <QWidget>
 
-#include "LambdoraLayout.h"
-#include "Project1.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/UserLocale.h"
 #include "runtime/forms/images/LoadIcon.h"
+#include "ui/LambdoraLayout.h"
+#include "ui/Project1.h"
 
 namespace qha::ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LambdoraLayout.h"
+#include "ui/LambdoraLayout.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Project1.h"
+#include "ui/Project1.h"
 
 #include "qha/Version.h"
 

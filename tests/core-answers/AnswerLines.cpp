@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AnswerLines.h"
+#include "tests/core-answers/AnswerLines.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,10 +10,10 @@
 #include <optional>
 #include <system_error>
 
-#include "CoreRun.h"
-#include "VelocityFactors.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextToNumber.h"
+#include "tests/core-answers/CoreRun.h"
+#include "tests/known/VelocityFactors.h"
 
 namespace qha::answers {
 namespace {

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "AnswerLines.h"
-#include "PatternNumber.h"
+#include "tests/core-answers/AnswerLines.h"
+#include "tests/core-answers/PatternNumber.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CoreRun.h"
+#include "tests/core-answers/CoreRun.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include <optional>
 #include <ostream>
 
-#include "CoreRun.h"
+#include "tests/core-answers/CoreRun.h"
 
 namespace qha::answers {
 namespace {

@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "KnownResults.h"
 #include "calc/CoaxList.h"
 #include "calc/QuarterWave.h"
 #include "runtime/NumberToText.h"
 #include "runtime/RuntimeError.h"
+#include "tests/known/KnownResults.h"
 
 namespace qha::calc {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CoreVersusModel.h"
+#include "tests/differential/CoreVersusModel.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include <optional>
 #include <system_error>
 
-#include "HexBytes.h"
 #include "runtime/RuntimeError.h"
+#include "tests/differential/HexBytes.h"
 
 namespace qha::differential {
 namespace {

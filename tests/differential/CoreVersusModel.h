@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CoreRun.h"
-#include "ReferenceModel.h"
-#include "VelocityFactors.h"
 #include "runtime/TextToNumber.h"
+#include "tests/core-answers/CoreRun.h"
+#include "tests/known/VelocityFactors.h"
+#include "tests/model/ReferenceModel.h"
 
 namespace qha::differential {
 

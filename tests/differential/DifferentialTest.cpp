@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreVersusModel.h"
-#include "HexBytes.h"
+#include "tests/differential/CoreVersusModel.h"
+#include "tests/differential/HexBytes.h"
 
 namespace qha::differential {
 namespace {

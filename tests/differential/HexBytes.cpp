@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "HexBytes.h"
+#include "tests/differential/HexBytes.h"
 
 namespace qha::differential {
 

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CommittedImages.h"
-#include "IcoReader.h"
+#include "tests/drawing/CommittedImages.h"
+#include "tests/drawing/IcoReader.h"
 
 namespace qha::tests {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "IcoReader.h"
+#include "tests/drawing/IcoReader.h"
 
 namespace qha::tests {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "IcoReader.h"
+#include "tests/drawing/IcoReader.h"
 
 #include <QtEndian>
 

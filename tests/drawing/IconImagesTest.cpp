@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CommittedImages.h"
-#include "PixelKinds.h"
+#include "tests/drawing/CommittedImages.h"
+#include "tests/drawing/PixelKinds.h"
 
 namespace qha::tests {
 namespace {

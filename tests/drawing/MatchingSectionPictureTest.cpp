@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "CommittedImages.h"
-#include "PixelKinds.h"
+#include "tests/drawing/CommittedImages.h"
+#include "tests/drawing/PixelKinds.h"
 
 namespace qha::tests {
 namespace {

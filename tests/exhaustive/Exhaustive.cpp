@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "CoreVersusModel.h"
-#include "ExhaustiveOptions.h"
-#include "Progress.h"
+#include "tests/differential/CoreVersusModel.h"
+#include "tests/exhaustive/ExhaustiveOptions.h"
+#include "tests/exhaustive/Progress.h"
 
 namespace qha::exhaustive {
 namespace {

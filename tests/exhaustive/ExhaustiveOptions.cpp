@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ExhaustiveOptions.h"
+#include "tests/exhaustive/ExhaustiveOptions.h"
 
 #include <limits>
 #include <string_view>
 
-#include "PatternNumber.h"
+#include "tests/core-answers/PatternNumber.h"
 
 namespace qha::exhaustive {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Progress.h"
+#include "tests/exhaustive/Progress.h"
 
 #include <string>
 

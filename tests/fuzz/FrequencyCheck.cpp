@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FrequencyCheck.h"
+#include "tests/fuzz/FrequencyCheck.h"
 
 #include <bit>
 #include <cstdint>
@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "CoreVersusModel.h"
-#include "HexBytes.h"
-#include "ReferenceModel.h"
 #include "runtime/TextToNumber.h"
+#include "tests/differential/CoreVersusModel.h"
+#include "tests/differential/HexBytes.h"
+#include "tests/model/ReferenceModel.h"
 
 namespace qha::fuzz {
 namespace {

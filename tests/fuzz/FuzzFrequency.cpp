@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FrequencyCheck.h"
+#include "tests/fuzz/FrequencyCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qha::fuzz::CheckFrequencyText(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FrequencyCheck.h"
+#include "tests/fuzz/FrequencyCheck.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ReferenceModel.h"
+#include "tests/model/ReferenceModel.h"
 
 #include <gmp.h>
 #include <mpfr.h>

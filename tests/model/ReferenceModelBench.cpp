@@ -7,7 +7,7 @@
 // "bits" (the default) walks single bit patterns; "mhz" takes frequencies
 // a builder would type, 1 to 10000 MHz in steps of 0.001.
 
-#include "ReferenceModel.h"
+#include "tests/model/ReferenceModel.h"
 
 #include <atomic>
 #include <bit>
@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "VelocityFactors.h"
+#include "tests/known/VelocityFactors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // IEEE arithmetic (with <cfenv> for the exceptions) and glibc's strtof and
 // printf for the text conversions.
 
-#include "ReferenceModel.h"
+#include "tests/model/ReferenceModel.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -28,8 +28,8 @@
 #include <thread>
 #include <vector>
 
-#include "KnownResults.h"
-#include "VelocityFactors.h"
+#include "tests/known/KnownResults.h"
+#include "tests/known/VelocityFactors.h"
 
 // Under LeakSanitizer: glibc keeps the search path it builds from LOCPATH
 // (commaLocale below) for the life of the process, which LSan reports as a leak.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Action.h"
+#include "tests/monkey/Action.h"
 
 #include <cstdio>
 #include <random>
 
-#include "LineEditModel.h"
 #include "calc/CoaxTable.h"
+#include "tests/monkey/LineEditModel.h"
 
 namespace qha::monkey {
 namespace {

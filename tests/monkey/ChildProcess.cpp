@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ChildProcess.h"
+#include "tests/monkey/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormUnderTest.h"
+#include "tests/monkey/FormUnderTest.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Action.h"
-#include "ProgramModel.h"
 #include "calc/Module1.h"
 #include "runtime/forms/MsgBox.h"
+#include "tests/monkey/Action.h"
+#include "tests/monkey/ProgramModel.h"
 #include "ui/LAMBDORA.h"
 
 class QLineEdit;

@@ -15,10 +15,10 @@
 #include <random>
 #include <string>
 
-#include "Action.h"
-#include "ChildProcess.h"
-#include "Replay.h"
-#include "Shrink.h"
+#include "tests/monkey/Action.h"
+#include "tests/monkey/ChildProcess.h"
+#include "tests/monkey/Replay.h"
+#include "tests/monkey/Shrink.h"
 
 namespace qha::monkey {
 namespace {

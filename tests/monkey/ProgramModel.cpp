@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramModel.h"
+#include "tests/monkey/ProgramModel.h"
 
-#include "ReferenceModel.h"
+#include "tests/model/ReferenceModel.h"
 
 namespace qha::monkey {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Action.h"
-#include "LineEditModel.h"
 #include "calc/CoaxTable.h"
+#include "tests/monkey/Action.h"
+#include "tests/monkey/LineEditModel.h"
 
 namespace qha::monkey {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "Replay.h"
+#include "tests/monkey/Replay.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#include "FormUnderTest.h"
 #include "runtime/forms/Project.h"
+#include "tests/monkey/FormUnderTest.h"
 #include "ui/Project1.h"
 
 namespace qha::monkey {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Action.h"
-#include "ProgramModel.h"
+#include "tests/monkey/Action.h"
+#include "tests/monkey/ProgramModel.h"
 
 namespace qha::monkey {
 

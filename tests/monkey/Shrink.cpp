@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Shrink.h"
+#include "tests/monkey/Shrink.h"
 
 #include <algorithm>
 

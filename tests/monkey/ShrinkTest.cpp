@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Shrink.h"
+#include "tests/monkey/Shrink.h"
 
 namespace qha::monkey {
 namespace {

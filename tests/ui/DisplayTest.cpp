@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "CaretSpan.h"
-#include "LambdoraFixture.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/controls/CutToFit.h"
 #include "runtime/forms/controls/LineEdit.h"
 #include "runtime/forms/controls/ListBox.h"
 #include "runtime/forms/controls/TextBox.h"
+#include "tests/ui/CaretSpan.h"
+#include "tests/ui/LambdoraFixture.h"
 
 namespace qha::test {
 namespace {

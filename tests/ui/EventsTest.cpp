@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "KnownResults.h"
-#include "LambdoraFixture.h"
 #include "calc/CoaxList.h"
 #include "calc/CoaxTable.h"
+#include "tests/known/KnownResults.h"
+#include "tests/ui/LambdoraFixture.h"
 
 namespace qha::test {
 namespace {

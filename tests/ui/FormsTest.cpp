@@ -11,8 +11,6 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "KnownResults.h"
-#include "LambdoraFixture.h"
 #include "qha/Version.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/forms/Form.h"
@@ -22,6 +20,8 @@
 #include "runtime/forms/controls/CommandButton.h"
 #include "runtime/forms/controls/TextBox.h"
 #include "runtime/forms/look/Colour.h"
+#include "tests/known/KnownResults.h"
+#include "tests/ui/LambdoraFixture.h"
 
 namespace qha::test {
 namespace {

@@ -22,11 +22,11 @@
 #include <array>
 #include <string_view>
 
-#include "CaretSpan.h"
-#include "LambdoraFixture.h"
 #include "calc/CoaxTable.h"
 #include "runtime/forms/accessibility/Announcer.h"
 #include "runtime/forms/controls/TextBox.h"
+#include "tests/ui/CaretSpan.h"
+#include "tests/ui/LambdoraFixture.h"
 #include "ui/HelpText.h"
 
 namespace qha::test {

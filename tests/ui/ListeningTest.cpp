@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "LambdoraFixture.h"
 #include "calc/CoaxTable.h"
 #include "runtime/forms/accessibility/Announcer.h"
+#include "tests/ui/LambdoraFixture.h"
 
 namespace qha::test {
 namespace {

@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "LambdoraFixture.h"
 #include "runtime/forms/MsgBox.h"
+#include "tests/ui/LambdoraFixture.h"
 
 namespace qha::test {
 namespace {

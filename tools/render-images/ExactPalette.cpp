@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ExactPalette.h"
+#include "tools/render-images/ExactPalette.h"
 
 #include <QList>
 #include <QSet>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "IcoFile.h"
+#include "tools/render-images/IcoFile.h"
 
 #include <QDataStream>
 #include <QIODevice>

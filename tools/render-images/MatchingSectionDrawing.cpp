@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "MatchingSectionDrawing.h"
+#include "tools/render-images/MatchingSectionDrawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

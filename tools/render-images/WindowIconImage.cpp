@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WindowIconImage.h"
+#include "tools/render-images/WindowIconImage.h"
 
 #include <QPainter>
 

@@ -11,10 +11,10 @@
 
 #include <cstdio>
 
-#include "ExactPalette.h"
-#include "IcoFile.h"
-#include "MatchingSectionDrawing.h"
-#include "WindowIconImage.h"
+#include "tools/render-images/ExactPalette.h"
+#include "tools/render-images/IcoFile.h"
+#include "tools/render-images/MatchingSectionDrawing.h"
+#include "tools/render-images/WindowIconImage.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "runtime/forms/Form.h"
 #include "runtime/forms/ToQString.h"
 #include "runtime/forms/controls/LineEdit.h"
+#include "runtime/forms/controls/MultiLineEdit.h"
 #include "runtime/forms/look/FormFont.h"
 
 namespace qha::runtime::forms {
@@ -18,7 +19,7 @@ namespace {
 constexpr int kMultiLineMargin = 2;
 
 QWidget* MakeEditor(QWidget& parent, const ControlProperties& properties) {
-    if (properties.multiLine == MultiLine::Yes) return new QPlainTextEdit(&parent);
+    if (properties.multiLine == MultiLine::Yes) return new MultiLineEdit(&parent);
     return new LineEdit(&parent);
 }
 
@@ -62,7 +63,7 @@ std::string TextBox::Text() const {
 
 void TextBox::SetText(std::string_view text) {
     if (plainTextEdit_) {
-        plainTextEdit_->setPlainText(ToQString(text));  // CR LF becomes one line break
+        static_cast<MultiLineEdit*>(plainTextEdit_)->SetText(ToQString(text));  // CR LF becomes one line break
         form_.TextWritten(*this, plainTextEdit_->toPlainText());
         return;
     }

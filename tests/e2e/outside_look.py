@@ -9,7 +9,7 @@ hand every Qt application: an application-wide style sheet (Qt's
 (-reverse), or a right-to-left locale. Each window must be the plain window
 pixel for pixel. The style
 sheets are written into OUTDIR, with a picture of any window that differs.
-Exits 77 (skipped) only when xvfb-run is not installed."""
+Exits 77 (skipped) only when Xvfb is not installed."""
 
 import os
 import sys

@@ -14,6 +14,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COPIES = ("first", "second")
@@ -36,9 +37,15 @@ def start_bystander(folder):
     named_orca = os.path.join(folder, "orca")
     shutil.copy(shutil.which("sleep"), named_orca)
     bystander = subprocess.Popen([named_orca, "3600"])
-    if process_name(bystander.pid) != "orca":
-        bystander.kill()
-        sys.exit(f"the stand-in is named {process_name(bystander.pid)!r}, not 'orca'")
+    # Popen returns once the exec has closed its close-on-exec pipe, which the
+    # kernel does before it gives the process its new name: wait for the name.
+    deadline = time.monotonic() + 10
+    while process_name(bystander.pid) != "orca":
+        if time.monotonic() > deadline or bystander.poll() is not None:
+            name = process_name(bystander.pid)
+            bystander.kill()
+            sys.exit(f"the stand-in is still named {name!r} after 10 s, not 'orca'")
+        time.sleep(0.01)
     return bystander
 
 

@@ -18,6 +18,9 @@ ListBox::ListBox(Form& form, QWidget& parent, const ControlProperties& propertie
     list_->setSortingEnabled(false);
     list_->setFrameShape(properties.border == Border::Framed ? QFrame::StyledPanel : QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line in the list's one font, so one row's size is
+    // every row's: the list is laid out without measuring each item.
+    list_->setUniformItemSizes(true);
     // Only a change of the selection is a Click; a move of the current row alone is not.
     QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_,
                      [this](const QItemSelection& selected, const QItemSelection& deselected) {

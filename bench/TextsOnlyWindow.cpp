@@ -19,8 +19,8 @@
 #include <cmath>
 
 #include "calc/CoaxTable.h"
-#include "ui/HelpText.h"
 #include "runtime/forms/look/FormFont.h"
+#include "ui/HelpText.h"
 #include "ui/LambdoraLayout.h"
 
 namespace {

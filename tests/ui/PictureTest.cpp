@@ -161,21 +161,24 @@ QByteArrayView BytesOf(const QResource& resource) {
 // PNG files at build time: each must be the image Qt's PNG reader gives of
 // its file, with the same colour table and pixels, in the reader's format
 // for the picture and as straight ARGB32, what the window system is handed,
-// for the icon. Carried uncompressed, each is read where it lies, with no
-// copy.
+// for the icon. What every start shows is carried uncompressed and read
+// where it lies, with no copy; the 2x and 3x pictures, read only on a
+// screen that needs them, compressed.
 TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
+    enum Carried { InPlace, Compressed };
     const struct {
         const char* carried;
         const char* committed;
         std::optional<QImage::Format> as;  // none: as the reader gives it
+        Carried how;
     } images[] = {
-        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png", std::nullopt},
-        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png", std::nullopt},
-        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png", std::nullopt},
-        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png", QImage::Format_ARGB32},
+        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png", std::nullopt, InPlace},
+        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png", std::nullopt, Compressed},
+        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png", std::nullopt, Compressed},
+        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png", QImage::Format_ARGB32, InPlace},
     };
     for (const auto& image : images) {
         SCOPED_TRACE(image.carried);
@@ -189,9 +192,14 @@ TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
         EXPECT_EQ(carried.colorTable(), committed.colorTable());
         EXPECT_TRUE(carried == committed) << "the pixels differ";
 
-        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-            EXPECT_TRUE(ReadInPlace(carried, BytesOf(QResource(QString::fromLatin1(image.carried)))))
-                << "a copy of the resource's pixels";
+        const QResource resource(QString::fromLatin1(image.carried));
+        if (image.how == Compressed) {
+            EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression);
+            EXPECT_LT(resource.size(), carried.sizeInBytes() / 4);
+        } else if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+            EXPECT_TRUE(ReadInPlace(carried, BytesOf(resource))) << "a copy of the resource's pixels";
+        }
     }
 }
 

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QSet>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -143,24 +146,39 @@ TEST_F(PictureFiles, IconHoldsEveryImageOfTheFolderAtItsSize) {
     EXPECT_TRUE(LoadIcon(folder.filePath("nothing-here")).isNull());
 }
 
+// Whether the image a pixel file gives lies in `bytes` themselves.
+bool ReadInPlace(const QImage& image, QByteArrayView bytes) {
+    const auto* first = reinterpret_cast<const uchar*>(bytes.data());
+    return !image.isNull() && image.constBits() >= first &&
+           image.constBits() + image.sizeInBytes() <= first + bytes.size();
+}
+
+QByteArrayView BytesOf(const QResource& resource) {
+    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+}
+
 // The program carries its images as pixel files decoded from the committed
 // PNG files at build time: each must be the image Qt's PNG reader gives of
 // its file, with the same colour table and pixels, in the reader's format
 // for the picture and as straight ARGB32, what the window system is handed,
-// for the icon.
+// for the icon. What every start shows is carried uncompressed and read
+// where it lies, with no copy; the 2x and 3x pictures, read only on a
+// screen that needs them, compressed.
 TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
+    enum Carried { InPlace, Compressed };
     const struct {
         const char* carried;
         const char* committed;
         std::optional<QImage::Format> as;  // none: as the reader gives it
+        Carried how;
     } images[] = {
-        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png", std::nullopt},
-        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png", std::nullopt},
-        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png", std::nullopt},
-        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png", QImage::Format_ARGB32},
-        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png", QImage::Format_ARGB32},
+        {":/LAMBDORA/matching-section.pixels", QHA_PICTURE_DIR "/matching-section.png", std::nullopt, InPlace},
+        {":/LAMBDORA/matching-section@2x.pixels", QHA_PICTURE_DIR "/matching-section@2x.png", std::nullopt, Compressed},
+        {":/LAMBDORA/matching-section@3x.pixels", QHA_PICTURE_DIR "/matching-section@3x.png", std::nullopt, Compressed},
+        {":/LAMBDORA/icon/qha-balun-16.pixels", QHA_ICON_DIR "/qha-balun-16.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-32.pixels", QHA_ICON_DIR "/qha-balun-32.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-48.pixels", QHA_ICON_DIR "/qha-balun-48.png", QImage::Format_ARGB32, InPlace},
+        {":/LAMBDORA/icon/qha-balun-64.pixels", QHA_ICON_DIR "/qha-balun-64.png", QImage::Format_ARGB32, InPlace},
     };
     for (const auto& image : images) {
         SCOPED_TRACE(image.carried);
@@ -173,6 +191,33 @@ TEST(PixelFiles, HoldTheCommittedImagesAsQtsReaderGivesThem) {
         EXPECT_EQ(carried.size(), committed.size());
         EXPECT_EQ(carried.colorTable(), committed.colorTable());
         EXPECT_TRUE(carried == committed) << "the pixels differ";
+
+        const QResource resource(QString::fromLatin1(image.carried));
+        if (image.how == Compressed) {
+            EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression);
+            EXPECT_LT(resource.size(), carried.sizeInBytes() / 4);
+        } else if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+            EXPECT_TRUE(ReadInPlace(carried, BytesOf(resource))) << "a copy of the resource's pixels";
+        }
+    }
+}
+
+// As the form shows them, the picture at 1x and the icon at each size are
+// still the program's own bytes: neither their pixmaps nor the icon convert
+// or copy them.
+TEST(PixelFiles, TheFormShowsItsPictureAndIconFromTheProgramsOwnBytes) {
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) GTEST_SKIP() << "the pixels are copied into the host's order";
+    const QString picture = QStringLiteral(":/LAMBDORA/matching-section.pixels");
+    const QPixmap shown = QPixmap::fromImage(runtime::forms::LoadPicture(picture, 1));
+    EXPECT_TRUE(ReadInPlace(shown.toImage(), BytesOf(QResource(picture))));
+
+    const QIcon icon = LoadIcon(QStringLiteral(":/LAMBDORA/icon"));
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_FALSE(sizes.isEmpty());
+    for (const QSize& size : sizes) {
+        const QResource file(QStringLiteral(":/LAMBDORA/icon/qha-balun-%1.pixels").arg(size.width()));
+        EXPECT_TRUE(ReadInPlace(icon.pixmap(size, 1.0).toImage(), BytesOf(file))) << size.width();
     }
 }
 
@@ -238,6 +283,65 @@ TEST(PixelFiles, ReadTruecolourIndexedAndStraightAlphaPixels) {
         for (int x = 0; x < 3; ++x) EXPECT_EQ(indexed.pixelIndex(x, y), expected[y][x]) << x << "," << y;
 }
 
+void CountRelease(void* count) { ++*static_cast<int*>(count); }
+
+// An RGB32 or ARGB32 file's rows are read where they lie: the same image as
+// a copy gives, never written to (a change copies the rows first), and let
+// go of once its last copy is gone.
+TEST(PixelFiles, ReadRowsInPlaceNeverWriteThemAndLetGoWithTheLastCopy) {
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) GTEST_SKIP() << "the rows are little-endian words";
+    const struct {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        {"Truecolour", PixelFileOf(2, 1, 1, {}, kTwoRgbPixels)},
+        {"StraightAlpha", PixelFileOf(2, 1, 3, {}, kTwoArgbPixels)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes(c.file.constData(), c.file.size());  // its own, on a word boundary
+        int released = 0;
+        QImage image = runtime::forms::ImageInPixelFile(bytes, CountRelease, &released);
+        ASSERT_TRUE(ReadInPlace(image, bytes));
+        const QImage copied = runtime::forms::ImageFromPixelFile(bytes);
+        EXPECT_EQ(image.format(), copied.format());
+        EXPECT_TRUE(image == copied);
+
+        QImage kept = image;
+        image = QImage();
+        EXPECT_TRUE(ReadInPlace(kept, bytes));
+        EXPECT_EQ(released, 0) << "let go while a copy still reads the bytes";
+        kept.setPixel(0, 0, 0xff000000);  // by the last image that reads them
+        kept.fill(Qt::white);
+        EXPECT_FALSE(ReadInPlace(kept, bytes));
+        EXPECT_EQ(bytes, c.file) << "the image wrote to the bytes it reads";
+        EXPECT_EQ(released, 1);
+    }
+}
+
+// Where the rows are not Qt's as they lie, nothing is read in place (and
+// nothing let go): ImageFromPixelFile copies what can be copied.
+TEST(PixelFiles, ReadInPlaceOnlyRowsThatAreQtsAsTheyLie) {
+    const QByteArray truecolour = PixelFileOf(2, 1, 1, {}, kTwoRgbPixels);
+    const QByteArray offBoundary = '-' + truecolour;
+    const QByteArray indexed = PixelFileOf(3, 2, 2, kThreeColours, kSixIndexes);
+    const struct {
+        const char* name;
+        QByteArrayView bytes;
+    } cases[] = {
+        {"IndexedWhoseIndexesMustBeChecked", indexed},
+        {"RowsOffAWordBoundary", QByteArrayView(offBoundary).sliced(1)},
+        {"NotAPixelFile", "not an image"},
+        {"CutShort", QByteArrayView(truecolour).chopped(1)},
+    };
+    for (const auto& c : cases) {
+        int released = 0;
+        EXPECT_TRUE(runtime::forms::ImageInPixelFile(c.bytes, CountRelease, &released).isNull()) << c.name;
+        EXPECT_EQ(released, 0) << c.name;
+    }
+    EXPECT_FALSE(runtime::forms::ImageFromPixelFile(QByteArrayView(offBoundary).sliced(1)).isNull());
+}
+
 // Anything that is not such a file gives a null image, never a read past
 // its end or an index beyond its colour table.
 TEST(PixelFiles, RefuseWhatIsNoPixelFile) {
@@ -265,6 +369,22 @@ TEST(PixelFiles, RefuseWhatIsNoPixelFile) {
         {"IndexBeyondItsTable", PixelFileOf(3, 2, 2, kThreeColours.first(2), kSixIndexes)},
     };
     for (const auto& c : cases) EXPECT_TRUE(runtime::forms::ImageFromPixelFile(c.bytes).isNull()) << c.name;
+}
+
+// A resource file registered at run time is let go of when it is
+// unregistered, unless something still refers to it: an image read from it
+// in place keeps reading it, and so must keep it.
+TEST(ReadImage, AnImageReadInPlaceKeepsItsResourceFile) {
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian) GTEST_SKIP() << "the pixels are copied into the host's order";
+    const QString file = QStringLiteral(QHA_REGISTERED_RCC);
+    const QString path = QStringLiteral(":/registered/icon.pixels");
+    ASSERT_TRUE(QResource::registerResource(file));
+    const QImage image = runtime::forms::ReadImage(path);
+    EXPECT_TRUE(ReadInPlace(image, BytesOf(QResource(path))));
+    QResource::unregisterResource(file);  // says false while the file is still referred to
+    ASSERT_FALSE(QResource(path).isValid()) << "still registered";
+    const QImage committed = QImage(QStringLiteral(QHA_REGISTERED_ICON)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(image == committed) << "the pixels differ";
 }
 
 #ifdef __linux__

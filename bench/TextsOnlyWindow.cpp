@@ -63,7 +63,11 @@ QWidget* Make(const ControlProperties& control) {
                 return box;
             }
         case ControlKind::CommandButton: return new QPushButton;
-        case ControlKind::ListBox: return new QListWidget;
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget;
+            list->setUniformItemSizes(true);  // one line a row, as the form's list
+            return list;
+        }
         default: return new QWidget;
     }
 }
